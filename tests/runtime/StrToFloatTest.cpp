@@ -1,0 +1,110 @@
+#include "runtime/Exception.h"
+#include "runtime/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const TFormatSettings Point{"."};
+const TFormatSettings Comma{","};
+
+struct TAccepted {
+    const char *Text;
+    long double Expected;
+};
+
+void PrintTo(const TAccepted &Case, std::ostream *Out)
+{
+    *Out << Case.Text;
+}
+
+class StrToFloatAccepts : public ::testing::TestWithParam<TAccepted> {};
+
+TEST_P(StrToFloatAccepts, ReadsTheNumber)
+{
+    EXPECT_EQ(StrToFloat(GetParam().Text, Comma), GetParam().Expected) << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
+    TAccepted{"120,5", 120.5L},
+    TAccepted{"0", 0.0L},
+    TAccepted{"-20", -20.0L},
+    TAccepted{"+7", 7.0L},
+    TAccepted{"  \t12,25 \t", 12.25L},
+    TAccepted{"5,", 5.0L},
+    TAccepted{",5", 0.5L},
+    TAccepted{"1,5e2", 150.0L},
+    TAccepted{"25E-1", 2.5L},
+    TAccepted{"1e+0003", 1000.0L},
+    TAccepted{"007,50", 7.5L},
+    TAccepted{"0,1", 0.1L},
+    TAccepted{"1e-99999999999999999999", 0.0L}));
+
+class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheText)
+{
+    const std::string Text = GetParam();
+    try {
+        StrToFloat(Text, Comma);
+        FAIL() << "accepted \"" << Text << "\"";
+    } catch (const EConvertError &E) {
+        EXPECT_EQ(E.Message(), "„" + Text + "“ ist keine gültige Zahl.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadTexts, StrToFloatRejects, ::testing::Values(
+    "", "   ", "abc", "12a", "1,2,3", "1.5", "1.234,5", "inf", "-inf", "nan", "0x1A", "-", "+", ",",
+    "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "5€", "١٢", "1,5 x"));
+
+TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
+{
+    const std::string Text(5000, 'x');
+    try {
+        StrToFloat(Text, Comma);
+        FAIL();
+    } catch (const EConvertError &E) {
+        EXPECT_EQ(E.Message(), "„" + std::string(40, 'x') + "…“ ist keine gültige Zahl.");
+    }
+}
+
+TEST(StrToFloat, RaisesAnOverflowBeyondTheExtendedRange)
+{
+    for (const char *Text : {"1e5000", "-1e5000", "1e99999999999999999999"})
+        EXPECT_THROW(StrToFloat(Text, Point), EOverflow) << Text;
+}
+
+TEST(StrToFloat, KeepsTheFullExtendedPrecision)
+{
+    // 1 + 2^-53 lies between two doubles but is an extended value of its own.
+    EXPECT_EQ(StrToFloat("1.00000000000000011102230246251565404236316680908203125", Point),
+              1.0L + std::ldexp(1.0L, -53));
+}
+
+TEST(StrToFloat, RoundsCorrectlyFromEveryDigit)
+{
+    // Exactly halfway between the extended values 1 and 1 + 2^-63: a tie goes to the even 1, and
+    // a single 1 three thousand digits further down decides for the upper neighbour.
+    const std::string Halfway = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    EXPECT_EQ(StrToFloat(Halfway, Point), 1.0L);
+    EXPECT_EQ(StrToFloat(Halfway + std::string(3000, '0') + "1", Point), 1.0L + std::ldexp(1.0L, -63));
+}
+
+TEST(StrToFloat, FollowsAMultiByteSeparator)
+{
+    const TFormatSettings Arabic{"٫"};
+    EXPECT_EQ(StrToFloat("12٫5", Arabic), 12.5L);
+    EXPECT_THROW(StrToFloat("12,5", Arabic), EConvertError);
+}
+
+TEST(StrToFloat, ErrorsDeriveFromException)
+{
+    EXPECT_THROW(StrToFloat("x", Point), Exception);
+    EXPECT_THROW(StrToFloat("1e9999", Point), Exception);
+}
+
+} // namespace
