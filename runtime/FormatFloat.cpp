@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -23,40 +24,52 @@ int PatternDecimals(const AnsiString &Pattern)
 
 // True when Value lies exactly halfway between two multiples of 10^-Decimals. Value * 10^n has
 // the fraction one half exactly when the lowest set bit of Value is worth 2^-(n+1).
-bool IsExactTie(long double Value, int Decimals)
+template <typename TFloat>
+bool IsExactTie(TFloat Value, int Decimals)
 {
     if (Value == 0)
         return false;
     int Exponent = 0;
-    const long double Mantissa = std::frexp(std::fabs(Value), &Exponent); // in [0.5, 1)
-    constexpr int MantissaBits = std::numeric_limits<long double>::digits;
+    const TFloat Mantissa = std::frexp(std::fabs(Value), &Exponent); // in [0.5, 1)
+    constexpr int MantissaBits = std::numeric_limits<TFloat>::digits;
     const auto Bits = static_cast<std::uint64_t>(std::ldexp(Mantissa, MantissaBits));
-    const int LowestBit = Exponent - MantissaBits + std::countr_zero(Bits);
-    return LowestBit == -(Decimals + 1);
+    return Exponent - MantissaBits + std::countr_zero(Bits) == -(Decimals + 1);
 }
 
-// Fixed notation with round-half-even from the standard library; the caller has already moved a
-// tie off its midpoint, so the result is rounded half away from zero.
+// Fixed notation, rounded half away from zero, without a sign on zero, with the separator.
+// The standard library rounds half to even; moving a tie one step outwards first corrects that.
 template <typename TFloat>
-AnsiString ToFixed(TFloat Value, int Decimals)
+AnsiString FormatFixed(TFloat Value, int Decimals, const AnsiString &Separator)
 {
-    char Small[64];
-    auto Result = std::to_chars(Small, Small + sizeof Small, Value, std::chars_format::fixed, Decimals);
-    if (Result.ec == std::errc())
-        return AnsiString(Small, Result.ptr);
-    // Up to 4933 integer digits for the largest extended value.
-    AnsiString Large(5000 + static_cast<std::size_t>(Decimals), '\0');
-    Result = std::to_chars(Large.data(), Large.data() + Large.size(), Value, std::chars_format::fixed, Decimals);
-    Large.resize(static_cast<std::size_t>(Result.ptr - Large.data()));
-    return Large;
-}
-
-template <typename TFloat>
-AnsiString RoundHalfAwayFromZero(TFloat Value, bool Tie, int Decimals)
-{
-    if (Tie)
+    if (IsExactTie(Value, Decimals))
         Value = std::nextafter(Value, std::copysign(std::numeric_limits<TFloat>::infinity(), Value));
-    return ToFixed(Value, Decimals);
+
+    char Small[64];
+    AnsiString Large;
+    char *First = Small;
+    auto Result = std::to_chars(Small, Small + sizeof Small, Value, std::chars_format::fixed, Decimals);
+    if (Result.ec != std::errc()) {
+        Large.resize(5000 + static_cast<std::size_t>(Decimals)); // the largest extended value has 4933 digits
+        First = Large.data();
+        Result = std::to_chars(First, First + Large.size(), Value, std::chars_format::fixed, Decimals);
+    }
+    std::string_view Digits(First, static_cast<std::size_t>(Result.ptr - First));
+    if (Digits.front() == '-' && Digits.find_first_not_of("0.", 1) == std::string_view::npos)
+        Digits.remove_prefix(1);
+    if (Decimals == 0)
+        return AnsiString(Digits);
+
+    const std::size_t Point = Digits.size() - static_cast<std::size_t>(Decimals) - 1;
+    AnsiString Text;
+    Text.reserve(Digits.size() - 1 + Separator.size());
+    Text.append(Digits.substr(0, Point)).append(Separator).append(Digits.substr(Point + 1));
+    return Text;
+}
+
+template <typename TFloat>
+bool FitsExactly(long double Value)
+{
+    return std::fabs(Value) <= std::numeric_limits<TFloat>::max() && static_cast<TFloat>(Value) == Value;
 }
 
 } // namespace
@@ -68,19 +81,14 @@ AnsiString FormatFloat(const AnsiString &Pattern, long double Value, const TForm
         return "NAN";
     if (std::isinf(Value))
         return Value < 0 ? "-INF" : "INF";
-
-    const bool Tie = IsExactTie(Value, Decimals);
-    // Amounts come from single precision, so the faster double conversion is nearly always exact.
-    const bool FitsDouble = std::fabs(Value) <= std::numeric_limits<double>::max() &&
-                            static_cast<double>(Value) == Value;
-    AnsiString Text = FitsDouble ? RoundHalfAwayFromZero(static_cast<double>(Value), Tie, Decimals)
-                                 : RoundHalfAwayFromZero(Value, Tie, Decimals);
-
-    if (Text.front() == '-' && Text.find_first_not_of("0.", 1) == AnsiString::npos)
-        Text.erase(0, 1); // an amount that rounds to zero has no sign
-    if (Decimals > 0)
-        Text.replace(Text.size() - static_cast<std::size_t>(Decimals) - 1, 1, Settings.DecimalSeparator);
-    return Text;
+    // The narrowest type that holds Value exactly gives the same digits fastest; amounts come
+    // from single precision.
+    const AnsiString &Separator = Settings.DecimalSeparator;
+    if (FitsExactly<float>(Value))
+        return FormatFixed(static_cast<float>(Value), Decimals, Separator);
+    if (FitsExactly<double>(Value))
+        return FormatFixed(static_cast<double>(Value), Decimals, Separator);
+    return FormatFixed(Value, Decimals, Separator);
 }
 
 AnsiString FormatFloat(const AnsiString &Pattern, long double Value)
