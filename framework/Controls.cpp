@@ -1,0 +1,100 @@
+#include "Controls.h"
+
+#include "Platform.h"
+
+#include <algorithm>
+
+TControl::TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor)
+    : TComponent(AOwner), FHandle(std::move(AHandle)), FColor(DefaultColor)
+{
+}
+
+TControl::~TControl()
+{
+    // Owned controls may sit on this one: free them while its widget still exists.
+    DestroyComponents();
+    SetParent(nullptr);
+}
+
+void TControl::SetParent(TWinControl *Value)
+{
+    if (Value == FParent)
+        return;
+    auto *Self = dynamic_cast<TWinControl *>(this);
+    if (FParent) {
+        std::erase(FParent->FControls, this);
+        if (Self && std::erase(FParent->FTabList, Self) > 0)
+            FParent->UpdateTabChain();
+    }
+    FParent = Value;
+    Platform::SetParent(*FHandle, FParent ? &FParent->Handle() : nullptr);
+    if (FParent) {
+        FParent->FControls.push_back(this);
+        if (Self) {
+            FParent->FTabList.push_back(Self);
+            FParent->UpdateTabChain();
+        }
+    }
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    Platform::SetBounds(*FHandle, FLeft, FTop, FWidth, FHeight);
+}
+
+AnsiString TControl::GetText() const { return Platform::GetText(*FHandle); }
+void TControl::SetText(const AnsiString &Value) { Platform::SetText(*FHandle, Value); }
+
+void TControl::SetFont(const TFont &Value)
+{
+    FFont = Value;
+    Platform::SetFont(*FHandle, FFont);
+}
+
+void TControl::SetColor(TColor Value)
+{
+    FColor = Value;
+    Platform::SetColor(*FHandle, FColor);
+}
+
+TWinControl::~TWinControl()
+{
+    DestroyComponents();
+    // Children owned elsewhere outlive this parent: they lose it rather than point at nothing.
+    while (!FControls.empty())
+        FControls.back()->SetParent(nullptr);
+    SetParent(nullptr);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return -1;
+    const auto &List = Parent()->FTabList;
+    return static_cast<int>(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(int Value)
+{
+    if (!Parent())
+        return;
+    auto &List = Parent()->FTabList;
+    std::erase(List, this);
+    const auto Position = static_cast<std::size_t>(std::clamp(Value, 0, static_cast<int>(List.size())));
+    List.insert(List.begin() + static_cast<std::ptrdiff_t>(Position), this);
+    Parent()->UpdateTabChain();
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    FTabStop = Value;
+    Platform::SetTabStop(Handle(), FTabStop);
+}
+
+void TWinControl::UpdateTabChain() { Platform::SetTabChain(FTabList); }
+void TWinControl::SetFocus() { Platform::SetFocus(Handle()); }
+bool TWinControl::Focused() const { return Platform::Focused(Handle()); }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+
+#include <memory>
+
+class TWinControl;
+struct TWidgetHandle; // the platform's widget, hidden behind this pointer
+
+// Frees a platform widget; a platform provides it with the rest of its side.
+struct TWidgetHandleDeleter {
+    void operator()(TWidgetHandle *Handle) const;
+};
+using TWidgetHandlePtr = std::unique_ptr<TWidgetHandle, TWidgetHandleDeleter>;
+
+// A visible element with a place on its parent, a text, a font and a colour.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TWinControl *Parent() const { return FParent; }
+    void SetParent(TWinControl *Value);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    // The whole text: an edit box's contents, a label's or button's caption, a form's title.
+    AnsiString GetText() const;
+    void SetText(const AnsiString &Value);
+
+    const TFont &Font() const { return FFont; }
+    void SetFont(const TFont &Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+
+    TWidgetHandle &Handle() const { return *FHandle; }
+
+protected:
+    TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor);
+
+private:
+    TWidgetHandlePtr FHandle;
+    TWinControl *FParent = nullptr;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    TFont FFont;
+    TColor FColor;
+};
+
+// A control that can hold the keyboard focus and other controls; its children take the focus
+// in the order of their TabOrder.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+
+    void SetFocus();
+    bool Focused() const;
+
+    // The focusable children in tab order.
+    const std::vector<TWinControl *> &TabList() const { return FTabList; }
+
+protected:
+    using TControl::TControl;
+
+private:
+    friend class TControl;
+    void UpdateTabChain();
+    std::vector<TControl *> FControls;
+    std::vector<TWinControl *> FTabList;
+    bool FTabStop = true;
+};

@@ -1,0 +1,234 @@
+#include "FormDescription.h"
+
+#include "runtime/Exception.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+bool IsIdentifierStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
+bool IsIdentifierChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
+
+void AppendUtf8(AnsiString &Out, unsigned Code)
+{
+    if (Code < 0x80) {
+        Out += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (Code >> 18));
+        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
+
+// Reads one line of a description at a time; every error names the line.
+class TParser {
+public:
+    TParser(std::string_view Text, std::string_view Source) : FText(Text), FSource(Source) {}
+
+    TDescriptionObject ParseRoot()
+    {
+        if (!NextLine())
+            Fail("die Beschreibung ist leer");
+        TDescriptionObject Root = ParseObject();
+        if (NextLine())
+            Fail("nach dem letzten „end“ steht noch Text");
+        return Root;
+    }
+
+private:
+    std::string_view FText, FSource;
+    std::size_t FNext = 0;  // start of the next line in FText
+    std::string_view FLine; // the current line
+    std::size_t FPos = 0;   // position in FLine
+    int FLineNumber = 0;
+
+    [[noreturn]] void Fail(const AnsiString &What) const { throw Exception(DescriptionError(FSource, FLineNumber, What)); }
+
+    // Moves to the next line that is not blank; false at the end of the text.
+    bool NextLine()
+    {
+        while (FNext < FText.size()) {
+            const std::size_t End = std::min(FText.find('\n', FNext), FText.size());
+            FLine = FText.substr(FNext, End - FNext);
+            FNext = End + 1;
+            ++FLineNumber;
+            FPos = 0;
+            SkipBlanks();
+            if (FPos < FLine.size())
+                return true;
+        }
+        return false;
+    }
+
+    void SkipBlanks()
+    {
+        while (FPos < FLine.size() && (FLine[FPos] == ' ' || FLine[FPos] == '\t' || FLine[FPos] == '\r'))
+            ++FPos;
+    }
+    bool AtEnd() const { return FPos >= FLine.size(); }
+    bool Accept(char C)
+    {
+        SkipBlanks();
+        if (AtEnd() || FLine[FPos] != C)
+            return false;
+        ++FPos;
+        return true;
+    }
+    void Expect(char C, const char *What)
+    {
+        if (!Accept(C))
+            Fail(AnsiString("„") + C + "“ erwartet " + What);
+    }
+    void ExpectLineEnd()
+    {
+        SkipBlanks();
+        if (!AtEnd())
+            Fail("unerwarteter Text „" + AnsiString(FLine.substr(FPos)) + "“");
+    }
+
+    AnsiString Identifier(const char *What, bool Dotted = false)
+    {
+        SkipBlanks();
+        const std::size_t Start = FPos;
+        do {
+            if (AtEnd() || !IsIdentifierStart(FLine[FPos]))
+                Fail(AnsiString(What) + " erwartet");
+            while (!AtEnd() && IsIdentifierChar(FLine[FPos]))
+                ++FPos;
+        } while (Dotted && !AtEnd() && FLine[FPos] == '.' && ++FPos);
+        return AnsiString(FLine.substr(Start, FPos - Start));
+    }
+
+    bool LineIs(std::string_view Word)
+    {
+        const std::size_t Saved = FPos;
+        if (FLine.substr(FPos, Word.size()) == Word &&
+            (FPos + Word.size() == FLine.size() || !IsIdentifierChar(FLine[FPos + Word.size()]))) {
+            FPos += Word.size();
+            return true;
+        }
+        FPos = Saved;
+        return false;
+    }
+
+    TDescriptionObject ParseObject()
+    {
+        TDescriptionObject Object;
+        Object.Line = FLineNumber;
+        if (!LineIs("object"))
+            Fail("„object“ erwartet");
+        Object.Name = Identifier("ein Name");
+        Expect(':', "nach dem Namen");
+        Object.ClassName = Identifier("ein Klassenname");
+        ExpectLineEnd();
+        for (;;) {
+            if (!NextLine())
+                Fail("„end“ fehlt zu „object " + Object.Name + "“");
+            if (LineIs("end")) {
+                ExpectLineEnd();
+                return Object;
+            }
+            if (LineIs("object")) {
+                FPos = 0;
+                SkipBlanks();
+                Object.Children.push_back(ParseObject());
+                continue;
+            }
+            TDescriptionProperty Property;
+            Property.Line = FLineNumber;
+            Property.Name = Identifier("ein Eigenschaftsname", true);
+            Expect('=', "nach dem Eigenschaftsnamen");
+            Property.Value = ParseValue();
+            ExpectLineEnd();
+            Object.Properties.push_back(std::move(Property));
+        }
+    }
+
+    TDescriptionValue ParseValue()
+    {
+        SkipBlanks();
+        TDescriptionValue Value;
+        if (AtEnd())
+            Fail("ein Wert erwartet");
+        const char C = FLine[FPos];
+        if (C == '-' || std::isdigit(static_cast<unsigned char>(C))) {
+            Value.Kind = TDescriptionValue::TKind::Integer;
+            const auto [Ptr, Error] = std::from_chars(FLine.data() + FPos, FLine.data() + FLine.size(), Value.Integer);
+            if (Error != std::errc())
+                Fail("keine gültige ganze Zahl");
+            FPos = static_cast<std::size_t>(Ptr - FLine.data());
+        } else if (C == '\'' || C == '#') {
+            Value.Kind = TDescriptionValue::TKind::String;
+            Value.Text = ParseString();
+        } else if (C == '[') {
+            Value.Kind = TDescriptionValue::TKind::Set;
+            ++FPos;
+            if (!Accept(']')) {
+                do
+                    Value.Elements.push_back(Identifier("ein Element"));
+                while (Accept(','));
+                Expect(']', "am Ende der Menge");
+            }
+        } else {
+            Value.Kind = TDescriptionValue::TKind::Identifier;
+            Value.Text = Identifier("ein Wert");
+        }
+        return Value;
+    }
+
+    // 'quoted' parts ('' is a quote) and #NNNN character codes, written one after the other.
+    AnsiString ParseString()
+    {
+        AnsiString Out;
+        while (!AtEnd() && (FLine[FPos] == '\'' || FLine[FPos] == '#')) {
+            if (FLine[FPos] == '#') {
+                ++FPos;
+                unsigned Code = 0;
+                const auto [Ptr, Error] = std::from_chars(FLine.data() + FPos, FLine.data() + FLine.size(), Code);
+                if (Error != std::errc() || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+                    Fail("ungültiger Zeichencode nach „#“");
+                FPos = static_cast<std::size_t>(Ptr - FLine.data());
+                AppendUtf8(Out, Code);
+                continue;
+            }
+            ++FPos;
+            for (;;) {
+                if (AtEnd())
+                    Fail("Zeichenkette ohne schließendes „'“");
+                if (FLine[FPos] == '\'') {
+                    if (FPos + 1 < FLine.size() && FLine[FPos + 1] == '\'') {
+                        Out += '\'';
+                        FPos += 2;
+                        continue;
+                    }
+                    ++FPos;
+                    break;
+                }
+                Out += FLine[FPos++];
+            }
+        }
+        return Out;
+    }
+};
+
+} // namespace
+
+AnsiString DescriptionError(std::string_view Source, int Line, const AnsiString &What)
+{
+    return "Formularbeschreibung " + AnsiString(Source) + ", Zeile " + std::to_string(Line) + ": " + What + ".";
+}
+
+TDescriptionObject ParseFormDescription(std::string_view Text, std::string_view Source)
+{
+    return TParser(Text, Source).ParseRoot();
+}

@@ -1,0 +1,254 @@
+// Turns a parsed form description into controls: creates them, sets their properties and binds
+// the form's published fields and handlers.
+#include "FormDescription.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Where the reader is: the description's name for messages, the form, and the references that
+// can only be resolved once every control exists.
+struct TReadContext {
+    std::string_view Source;
+    TForm &Form;
+    const TFormBinding &Binding;
+    std::vector<std::function<void()>> Fixups;
+
+    [[noreturn]] void Fail(int Line, const AnsiString &What) const
+    {
+        throw Exception(DescriptionError(Source, Line, What));
+    }
+};
+
+using TValue = TDescriptionValue;
+using TKind = TDescriptionValue::TKind;
+
+int IntegerOf(const TDescriptionProperty &P, const TReadContext &Context)
+{
+    if (P.Value.Kind != TKind::Integer || P.Value.Integer < -1'000'000 || P.Value.Integer > 1'000'000)
+        Context.Fail(P.Line, "„" + P.Name + "“ erwartet eine ganze Zahl");
+    return static_cast<int>(P.Value.Integer);
+}
+
+const AnsiString &StringOf(const TDescriptionProperty &P, const TReadContext &Context)
+{
+    if (P.Value.Kind != TKind::String)
+        Context.Fail(P.Line, "„" + P.Name + "“ erwartet eine Zeichenkette");
+    return P.Value.Text;
+}
+
+const AnsiString &IdentifierOf(const TDescriptionProperty &P, const TReadContext &Context)
+{
+    if (P.Value.Kind != TKind::Identifier)
+        Context.Fail(P.Line, "„" + P.Name + "“ erwartet einen Bezeichner");
+    return P.Value.Text;
+}
+
+bool BooleanOf(const TDescriptionProperty &P, const TReadContext &Context)
+{
+    const AnsiString &Word = IdentifierOf(P, Context);
+    if (Word != "True" && Word != "False")
+        Context.Fail(P.Line, "„" + P.Name + "“ erwartet True oder False");
+    return Word == "True";
+}
+
+TColor ColorOf(const TDescriptionProperty &P, const TReadContext &Context)
+{
+    static const std::map<AnsiString, TColor> Names = {
+        {"clBtnFace", clBtnFace}, {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clBtnText", clBtnText}};
+    if (P.Value.Kind == TKind::Integer)
+        return static_cast<TColor>(P.Value.Integer);
+    const auto Found = Names.find(IdentifierOf(P, Context));
+    if (Found == Names.end())
+        Context.Fail(P.Line, "unbekannte Farbe „" + P.Value.Text + "“");
+    return Found->second;
+}
+
+// Font.Style = [fsBold, fsItalic, fsUnderline, fsStrikeOut], any of them.
+void SetFontStyle(TFont &Font, const TDescriptionProperty &P, const TReadContext &Context)
+{
+    if (P.Value.Kind != TKind::Set)
+        Context.Fail(P.Line, "„Font.Style“ erwartet eine Menge wie [fsBold]");
+    Font.Bold = Font.Italic = Font.Underline = Font.StrikeOut = false;
+    const std::map<AnsiString, bool TFont::*> Styles = {
+        {"fsBold", &TFont::Bold}, {"fsItalic", &TFont::Italic}, {"fsUnderline", &TFont::Underline}, {"fsStrikeOut", &TFont::StrikeOut}};
+    for (const AnsiString &Element : P.Value.Elements) {
+        const auto Found = Styles.find(Element);
+        if (Found == Styles.end())
+            Context.Fail(P.Line, "unbekannter Schriftstil „" + Element + "“");
+        Font.*(Found->second) = true;
+    }
+}
+
+// A property that the description may set on controls of class T.
+struct TPropertySetter {
+    const char *Name;
+    std::function<bool(TComponent &, const TDescriptionProperty &, TReadContext &)> Apply; // false: not for this class
+};
+
+template <typename T>
+TPropertySetter Property(const char *Name, void (*Set)(T &, const TDescriptionProperty &, TReadContext &))
+{
+    return {Name, [Set](TComponent &Component, const TDescriptionProperty &P, TReadContext &Context) {
+                auto *Typed = dynamic_cast<T *>(&Component);
+                if (Typed)
+                    Set(*Typed, P, Context);
+                return Typed != nullptr;
+            }};
+}
+
+// Changes one field of the control's font.
+template <typename TField>
+void SetFontField(TControl &C, TField TFont::*Field, TField Value)
+{
+    TFont Font = C.Font();
+    Font.*Field = Value;
+    C.SetFont(Font);
+}
+
+using P = const TDescriptionProperty &;
+using X = TReadContext &;
+
+const std::vector<TPropertySetter> &Properties()
+{
+    static const std::vector<TPropertySetter> Table = {
+        Property<TControl>("Left", [](TControl &C, P Prop, X Ctx) { C.SetLeft(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Top", [](TControl &C, P Prop, X Ctx) { C.SetTop(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Width", [](TControl &C, P Prop, X Ctx) { C.SetWidth(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Height", [](TControl &C, P Prop, X Ctx) { C.SetHeight(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Color", [](TControl &C, P Prop, X Ctx) { C.SetColor(ColorOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Name", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Name, StringOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Height", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Height, IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Color", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Color, ColorOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Style", [](TControl &C, P Prop, X Ctx) {
+            TFont Font = C.Font();
+            SetFontStyle(Font, Prop, Ctx);
+            C.SetFont(Font);
+        }),
+        // Only the desktop's default character set exists here: UTF-8.
+        Property<TControl>("Font.Charset", [](TControl &, P Prop, X Ctx) {
+            if (IdentifierOf(Prop, Ctx) != "DEFAULT_CHARSET")
+                Ctx.Fail(Prop.Line, "nur DEFAULT_CHARSET wird unterstützt");
+        }),
+        Property<TWinControl>("TabOrder", [](TWinControl &C, P Prop, X Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
+        Property<TWinControl>("TabStop", [](TWinControl &C, P Prop, X Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
+        Property<TEdit>("Text", [](TEdit &C, P Prop, X Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
+        Property<TEdit>("ReadOnly", [](TEdit &C, P Prop, X Ctx) { C.SetReadOnly(BooleanOf(Prop, Ctx)); }),
+        Property<TButton>("Caption", [](TButton &C, P Prop, X Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
+        Property<TButton>("OnClick", [](TButton &C, P Prop, X Ctx) {
+            const AnsiString &Name = IdentifierOf(Prop, Ctx);
+            for (const TPublishedHandler &Handler : Ctx.Binding.Handlers)
+                if (Name == Handler.Name) {
+                    C.OnClick = Handler.Bind(Ctx.Form);
+                    return;
+                }
+            Ctx.Fail(Prop.Line, "unbekannte Ereignisbehandlung „" + Name + "“");
+        }),
+        Property<TLabel>("Caption", [](TLabel &C, P Prop, X Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
+        Property<TLabel>("FocusControl", [](TLabel &C, P Prop, X Ctx) {
+            // The box may be described after the label.
+            Ctx.Fixups.push_back([&C, &Ctx, Name = IdentifierOf(Prop, Ctx), Line = Prop.Line] {
+                auto *Target = dynamic_cast<TWinControl *>(Ctx.Form.FindComponent(Name));
+                if (!Target)
+                    Ctx.Fail(Line, "kein fokussierbares Steuerelement „" + Name + "“");
+                C.SetFocusControl(Target);
+            });
+        }),
+        Property<TForm>("Caption", [](TForm &C, P Prop, X Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
+        Property<TForm>("PixelsPerInch", [](TForm &C, P Prop, X Ctx) { C.SetPixelsPerInch(IntegerOf(Prop, Ctx)); }),
+        Property<TForm>("TextHeight", [](TForm &C, P Prop, X Ctx) { C.SetTextHeight(IntegerOf(Prop, Ctx)); }),
+    };
+    return Table;
+}
+
+void ApplyProperties(TComponent &Component, const TDescriptionObject &Object, TReadContext &Context)
+{
+    for (const TDescriptionProperty &Prop : Object.Properties) {
+        bool Known = false;
+        for (const TPropertySetter &Setter : Properties())
+            if (Prop.Name == Setter.Name && Setter.Apply(Component, Prop, Context)) {
+                Known = true;
+                break;
+            }
+        if (!Known)
+            Context.Fail(Prop.Line, "unbekannte Eigenschaft „" + Prop.Name + "“ für " + Object.ClassName);
+    }
+}
+
+// The classes a description may create.
+std::optional<std::function<TControl *(TComponent *)>> ControlClass(const AnsiString &Name)
+{
+    static const std::map<AnsiString, std::function<TControl *(TComponent *)>> Classes = {
+        {"TLabel", [](TComponent *Owner) -> TControl * { return new TLabel(Owner); }},
+        {"TEdit", [](TComponent *Owner) -> TControl * { return new TEdit(Owner); }},
+        {"TButton", [](TComponent *Owner) -> TControl * { return new TButton(Owner); }},
+    };
+    const auto Found = Classes.find(Name);
+    return Found == Classes.end() ? std::nullopt : std::optional(Found->second);
+}
+
+void CreateChildren(TWinControl &Parent, const TDescriptionObject &Object, TReadContext &Context)
+{
+    for (const TDescriptionObject &Child : Object.Children) {
+        const auto Create = ControlClass(Child.ClassName);
+        if (!Create)
+            Context.Fail(Child.Line, "unbekannte Klasse „" + Child.ClassName + "“");
+        if (Context.Form.FindComponent(Child.Name))
+            Context.Fail(Child.Line, "der Name „" + Child.Name + "“ ist schon vergeben");
+        TControl *Control = (*Create)(&Context.Form);
+        Control->SetName(Child.Name);
+        Control->SetParent(&Parent);
+        ApplyProperties(*Control, Child, Context);
+        if (!Child.Children.empty()) {
+            auto *Container = dynamic_cast<TWinControl *>(Control);
+            if (!Container)
+                Context.Fail(Child.Children.front().Line, Child.ClassName + " kann keine Steuerelemente enthalten");
+            CreateChildren(*Container, Child, Context);
+        }
+    }
+}
+
+void BindFields(const TDescriptionObject &Root, TReadContext &Context)
+{
+    // Every described control needs a field of the form, and every field a control.
+    std::function<void(const TDescriptionObject &)> CheckNamed = [&](const TDescriptionObject &Object) {
+        for (const TDescriptionObject &Child : Object.Children) {
+            bool Declared = false;
+            for (const TPublishedField &Field : Context.Binding.Fields)
+                Declared = Declared || Child.Name == Field.Name;
+            if (!Declared)
+                Context.Fail(Child.Line, "„" + Child.Name + "“ ist kein Feld von " + Root.ClassName);
+            CheckNamed(Child);
+        }
+    };
+    CheckNamed(Root);
+    for (const TPublishedField &Field : Context.Binding.Fields) {
+        TComponent *Component = Context.Form.FindComponent(Field.Name);
+        if (!Component)
+            Context.Fail(Root.Line, "kein Steuerelement für das Feld „" + AnsiString(Field.Name) + "“");
+        if (!Field.Bind(Context.Form, Component))
+            Context.Fail(Root.Line, "das Feld „" + AnsiString(Field.Name) + "“ passt nicht zur Klasse des Steuerelements");
+    }
+}
+
+} // namespace
+
+void TForm::ReadDescription(const TFormBinding &Binding)
+{
+    const TDescriptionObject Root = ParseFormDescription(Binding.Description, Binding.ClassName);
+    TReadContext Context{Binding.ClassName, *this, Binding, {}};
+    if (Root.ClassName != Binding.ClassName)
+        Context.Fail(Root.Line, "die Beschreibung ist für " + Root.ClassName + ", nicht für " + Binding.ClassName);
+    SetName(Root.Name);
+    ApplyProperties(*this, Root, Context);
+    CreateChildren(*this, Root, Context);
+    for (const auto &Fixup : Context.Fixups)
+        Fixup();
+    BindFields(Root, Context);
+    if (Binding.Icon)
+        SetIcon(Binding.Icon);
+}

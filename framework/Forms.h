@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Controls.h"
+#include "FormBinding.h"
+#include "runtime/Exception.h"
+
+// A top-level window whose controls come from its form description. Left, Top, Width and Height
+// are its outer position and size; Caption is its title.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent *AOwner);
+
+    AnsiString Caption() const { return GetText(); }
+    void SetCaption(const AnsiString &Value) { SetText(Value); }
+
+    // The picture in the window's title bar and task switcher, as XPM lines.
+    void SetIcon(const char *const *Xpm);
+
+    // The density the description was designed at; the platform scales for other screens.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    // Creates the controls of the description, sets their properties and binds the published
+    // fields and handlers. Raises Exception, naming the line, for a description that is wrong.
+    void ReadDescription(const TFormBinding &Binding);
+
+private:
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+};
+
+// Creates a form of class T with its description read, like TApplication::CreateForm but for
+// any owner. The class declares its binding with a function FormBindingOf(const T *).
+template <typename T>
+T *CreateFormOf(TComponent *Owner)
+{
+    auto Form = std::make_unique<T>(Owner);
+    Form->ReadDescription(FormBindingOf(static_cast<const T *>(nullptr)));
+    return Form.release();
+}
+
+// The application: owns the forms, runs the event loop and shows errors.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Connects to the desktop. Raises Exception when there is no display to show a window on.
+    void Initialize();
+
+    // Creates a form owned by the application and stores it in Reference; the first form
+    // created this way is the main form.
+    template <typename T>
+    void CreateForm(T *&Reference)
+    {
+        Reference = CreateFormOf<T>(this);
+        if (!FMainForm)
+            FMainForm = Reference;
+    }
+
+    // Shows the main form and handles events until it is closed.
+    void Run();
+    // Ends the event loop.
+    void Terminate();
+
+    TForm *MainForm() const { return FMainForm; }
+    const AnsiString &Title() const { return FTitle; }
+    void SetTitle(const AnsiString &Value) { FTitle = Value; }
+
+    // The standard error box: modal, with the error icon, the message and an OK button. Without
+    // a display, the message goes to standard error.
+    void ShowException(const Exception &E);
+    // Shows the exception being handled; for one not derived from Exception, an empty message.
+    void HandleException(TObject *Sender);
+
+protected:
+    void ComponentRemoved(TComponent *Component) override;
+
+private:
+    friend class TForm;
+    void ShutDown();
+    TForm *FMainForm = nullptr;
+    AnsiString FTitle;
+    struct TPlatform;
+    std::unique_ptr<TPlatform> FPlatform;
+};
+
+extern TApplication *const Application;

@@ -1,0 +1,27 @@
+#include "StdCtrls.h"
+
+#include "Platform.h"
+
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateEdit(*this), clWindow) {}
+
+void TEdit::SetReadOnly(bool Value)
+{
+    FReadOnly = Value;
+    Platform::SetReadOnly(Handle(), FReadOnly);
+}
+
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateButton(*this), clBtnFace) {}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateLabel(*this), clBtnFace) {}
+
+void TLabel::SetFocusControl(TWinControl *Value)
+{
+    FFocusControl = Value;
+    Platform::SetBuddy(Handle(), FFocusControl ? &FFocusControl->Handle() : nullptr);
+}

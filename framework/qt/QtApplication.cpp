@@ -1,0 +1,96 @@
+// The application object on Qt: the connection to the desktop, the event loop and the error box.
+#include "framework/Forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+struct TApplication::TPlatform {
+    std::unique_ptr<QApplication> Qt;
+};
+
+namespace {
+
+TApplication ApplicationInstance;
+
+AnsiString EnvironmentValue(const char *Name)
+{
+    const char *Value = std::getenv(Name);
+    return Value ? Value : "";
+}
+
+// Qt aborts the process when it cannot reach a display; find out first and say so plainly.
+void RequireDisplay()
+{
+    if (!EnvironmentValue("QT_QPA_PLATFORM").empty())
+        return; // the user chose a platform; let Qt handle it
+    const AnsiString Display = EnvironmentValue("DISPLAY");
+    if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
+        return;
+    if (Display.empty())
+        throw Exception("Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt.");
+    xcb_connection_t *Connection = xcb_connect(Display.c_str(), nullptr);
+    const bool Reachable = xcb_connection_has_error(Connection) == 0;
+    xcb_disconnect(Connection);
+    if (!Reachable)
+        throw Exception("Die grafische Anzeige „" + Display + "“ lässt sich nicht öffnen.");
+}
+
+// Qt keeps a reference to argc and argv for the life of the application. The program takes no
+// arguments, so Qt sees only the program's name.
+int QtArgc = 1;
+char QtProgramName[] = "zahlsumme";
+char *QtArgv[] = {QtProgramName, nullptr};
+
+} // namespace
+
+TApplication *const Application = &ApplicationInstance;
+
+TApplication::TApplication() : TComponent(nullptr), FTitle(program_invocation_short_name), FPlatform(new TPlatform) {}
+
+TApplication::~TApplication() { ShutDown(); }
+
+void TApplication::Initialize()
+{
+    if (FPlatform->Qt)
+        return;
+    RequireDisplay();
+    FPlatform->Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
+    QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
+    // Free the forms and the toolkit before the toolkit's own statics go away at exit.
+    std::atexit([] { Application->ShutDown(); });
+}
+
+void TApplication::ShutDown()
+{
+    DestroyComponents();
+    FPlatform->Qt.reset();
+}
+
+void TApplication::Run()
+{
+    if (!FPlatform->Qt)
+        throw Exception("Application->Initialize() wurde nicht aufgerufen.");
+    if (!FMainForm)
+        return;
+    FMainForm->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+void TApplication::ShowException(const Exception &E)
+{
+    if (!FPlatform->Qt) {
+        std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), E.Message().c_str());
+        return;
+    }
+    QMessageBox Box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(E.Message()),
+                    QMessageBox::Ok);
+    Box.exec();
+}
