@@ -64,7 +64,7 @@ public:
             FMainForm = Reference;
     }
 
-    // Shows the main form and handles events until it is closed.
+    // Shows the main form and handles events until it is closed, then frees the forms.
     void Run();
     // Ends the event loop.
     void Terminate();

@@ -1,3 +1,3 @@
 #include "FormatSettings.h"
 
-const TFormatSettings FormatSettings = LocaleFormatSettings();
+TFormatSettings FormatSettings = LocaleFormatSettings();

@@ -12,5 +12,5 @@ struct TFormatSettings {
 // (LC_ALL, then LC_NUMERIC, then LANG), without touching the process's global locale.
 TFormatSettings LocaleFormatSettings();
 
-// The user's settings, read once at start-up.
-extern const TFormatSettings FormatSettings;
+// The user's settings, read once at start-up; a program may change them, as tests do.
+extern TFormatSettings FormatSettings;

@@ -6,7 +6,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,8 +14,6 @@ struct TApplication::TPlatform {
 };
 
 namespace {
-
-TApplication ApplicationInstance;
 
 AnsiString EnvironmentValue(const char *Name)
 {
@@ -49,7 +46,9 @@ char *QtArgv[] = {QtProgramName, nullptr};
 
 } // namespace
 
-TApplication *const Application = &ApplicationInstance;
+// Never destroyed: when an error ends the program early, the forms and the toolkit are left to the
+// operating system, because Qt's own statics may be gone by the time static destructors run.
+TApplication *const Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FTitle(program_invocation_short_name), FPlatform(new TPlatform) {}
 
@@ -62,8 +61,6 @@ void TApplication::Initialize()
     RequireDisplay();
     FPlatform->Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
-    // Free the forms and the toolkit before the toolkit's own statics go away at exit.
-    std::atexit([] { Application->ShutDown(); });
 }
 
 void TApplication::ShutDown()
@@ -76,10 +73,12 @@ void TApplication::Run()
 {
     if (!FPlatform->Qt)
         throw Exception("Application->Initialize() wurde nicht aufgerufen.");
-    if (!FMainForm)
-        return;
-    FMainForm->Show();
-    QApplication::exec();
+    if (FMainForm) {
+        FMainForm->Show();
+        QApplication::exec();
+    }
+    // The loop is over: free the forms, then the toolkit, while all of Qt still exists.
+    ShutDown();
 }
 
 void TApplication::Terminate() { QCoreApplication::quit(); }

@@ -1,0 +1,156 @@
+// The form-description reader, on a small form of the tests' own.
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+#include "framework/qt/QtHandle.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+
+namespace {
+
+class TTestForm : public TForm {
+public:
+    TEdit *edtValue;
+    TButton *btnGo;
+    TLabel *lblValue;
+    int Clicks = 0;
+    void btnGoClick(TObject *) { ++Clicks; }
+
+    explicit TTestForm(TComponent *Owner) : TForm(Owner) {}
+};
+
+TFormBinding BindingFor(const char *Description)
+{
+    return {"TTestForm",
+            Description,
+            nullptr,
+            {PUBLISHED(TTestForm, edtValue), PUBLISHED(TTestForm, btnGo), PUBLISHED(TTestForm, lblValue)},
+            {PUBLISHED(TTestForm, btnGoClick)}};
+}
+
+const char *const GoodDescription = R"(object TestForm: TTestForm
+  Caption = 'It''s a #test'
+  Font.Style = [fsBold, fsItalic]
+  object lblValue: TLabel
+    Caption = 'Preis in '#8364' '#8364
+    FocusControl = edtValue
+  end
+  object edtValue: TEdit
+    Left = -3
+    Text = ''
+    ReadOnly = False
+  end
+  object btnGo: TButton
+    OnClick = btnGoClick
+  end
+end
+)";
+
+std::unique_ptr<TTestForm> Read(const char *Description)
+{
+    auto Form = std::make_unique<TTestForm>(nullptr);
+    Form->ReadDescription(BindingFor(Description));
+    return Form;
+}
+
+TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
+{
+    const auto Form = Read(GoodDescription);
+    EXPECT_EQ(Form->Name(), "TestForm");
+    EXPECT_EQ(Form->Caption(), "It's a #test");
+    EXPECT_TRUE(Form->Font().Bold);
+    EXPECT_TRUE(Form->Font().Italic);
+    ASSERT_NE(Form->lblValue, nullptr);
+    EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
+    EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
+    EXPECT_EQ(qobject_cast<QLabel *>(WidgetOf(*Form->lblValue))->buddy(), WidgetOf(*Form->edtValue));
+    EXPECT_EQ(Form->edtValue->Left(), -3);
+    Form->btnGo->Click();
+    EXPECT_EQ(Form->Clicks, 1);
+}
+
+struct TBadDescription {
+    const char *What;
+    const char *Text;
+    int Line;
+    const char *Message; // part of the message
+};
+
+void PrintTo(const TBadDescription &Case, std::ostream *Out) { *Out << Case.What; }
+
+class FormReaderRejects : public ::testing::TestWithParam<TBadDescription> {};
+
+TEST_P(FormReaderRejects, NamingTheLine)
+{
+    const TBadDescription &Case = GetParam();
+    try {
+        Read(Case.Text);
+        FAIL() << "accepted";
+    } catch (const Exception &E) {
+        EXPECT_NE(E.Message().find("Formularbeschreibung TTestForm, Zeile " + std::to_string(Case.Line) + ":"), std::string::npos)
+            << E.Message();
+        EXPECT_NE(E.Message().find(Case.Message), std::string::npos) << E.Message();
+    }
+}
+
+// A description that is right but for what the case puts into its line 3.
+std::string With(const char *Line3)
+{
+    return std::string("object TestForm: TTestForm\n  object edtValue: TEdit\n") + Line3 +
+           "\n  end\n  object btnGo: TButton\n  end\n  object lblValue: TLabel\n  end\nend\n";
+}
+
+const std::string MissingEquals = With("    Left 5");
+const std::string UnknownProperty = With("    Colour = clBtnFace");
+const std::string WrongValueType = With("    Left = 'links'");
+const std::string UnclosedString = With("    Text = 'abc");
+const std::string UnknownHandlerOnEdit = With("    OnClick = btnGoClick");
+const std::string UnknownColor = With("    Color = clPurple");
+const std::string BadCharacterCode = With("    Text = #55296");
+
+INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
+    TBadDescription{"missing equals sign", MissingEquals.c_str(), 3, "„=“ erwartet"},
+    TBadDescription{"unknown property", UnknownProperty.c_str(), 3, "unbekannte Eigenschaft „Colour“"},
+    TBadDescription{"wrong value type", WrongValueType.c_str(), 3, "erwartet eine ganze Zahl"},
+    TBadDescription{"unclosed string", UnclosedString.c_str(), 3, "ohne schließendes"},
+    TBadDescription{"handler on a control without the event", UnknownHandlerOnEdit.c_str(), 3, "unbekannte Eigenschaft „OnClick“"},
+    TBadDescription{"unknown colour", UnknownColor.c_str(), 3, "unbekannte Farbe"},
+    TBadDescription{"surrogate character code", BadCharacterCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"unknown class", "object TestForm: TTestForm\n  object edtValue: TMemo\n  end\nend\n", 2,
+                    "unbekannte Klasse „TMemo“"},
+    TBadDescription{"unknown handler",
+                    "object TestForm: TTestForm\n  object btnGo: TButton\n    OnClick = btnStopClick\n  end\nend\n", 3,
+                    "unbekannte Ereignisbehandlung „btnStopClick“"},
+    TBadDescription{"field without control",
+                    "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n  object btnGo: TButton\n  end\nend\n", 1,
+                    "kein Steuerelement für das Feld „lblValue“"},
+    TBadDescription{"control without field", "object TestForm: TTestForm\n  object edtOther: TEdit\n  end\nend\n", 2,
+                    "„edtOther“ ist kein Feld von TTestForm"},
+    TBadDescription{"field of the wrong class",
+                    "object TestForm: TTestForm\n  object edtValue: TButton\n  end\n  object btnGo: TButton\n  end\n"
+                    "  object lblValue: TLabel\n  end\nend\n", 1, "passt nicht"},
+    TBadDescription{"focus control that does not exist",
+                    "object TestForm: TTestForm\n  object lblValue: TLabel\n    FocusControl = edtNothing\n  end\nend\n", 3,
+                    "kein fokussierbares Steuerelement „edtNothing“"},
+    TBadDescription{"missing end", "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n", 3, "„end“ fehlt"},
+    TBadDescription{"text after the end", "object TestForm: TTestForm\nend\nend\n", 3, "nach dem letzten"},
+    TBadDescription{"wrong form class", "object TestForm: TOtherForm\nend\n", 1, "nicht für TTestForm"},
+    TBadDescription{"empty description", "\n  \n", 2, "leer"},
+    TBadDescription{"duplicate name",
+                    "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n  object edtValue: TEdit\n  end\nend\n", 4,
+                    "schon vergeben"}));
+
+TEST(FormReader, AFailedReadLeavesNothingBehind)
+{
+    auto Form = std::make_unique<TTestForm>(nullptr);
+    EXPECT_THROW(Form->ReadDescription(BindingFor(UnknownProperty.c_str())), Exception);
+    Form.reset(); // the controls created before the error go with the form; the sanitizers check it
+}
+
+} // namespace
