@@ -2,7 +2,9 @@
 #include "framework/Forms.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <xcb/xcb.h>
 
@@ -89,7 +91,11 @@ void TApplication::ShowException(const Exception &E)
         std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), E.Message().c_str());
         return;
     }
-    QMessageBox Box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromStdString(E.Message()),
-                    QMessageBox::Ok);
+    const QString Title = QString::fromStdString(FTitle);
+    const QString Message = QString::fromStdString(E.Message());
+    QMessageBox Box(QMessageBox::Critical, Title, Message, QMessageBox::Ok);
+    // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
+    QShortcut Copy(QKeySequence::Copy, &Box);
+    QObject::connect(&Copy, &QShortcut::activated, [&] { QGuiApplication::clipboard()->setText(Title + '\n' + Message); });
     Box.exec();
 }
