@@ -61,7 +61,7 @@ class XServer:
 class Program:
     """The built program on an X server, with its own home, runtime folder and session bus."""
 
-    def __init__(self, server, lang, args=()):
+    def __init__(self, server, lang, args=(), wrapper=(), start_timeout=TIMEOUT):
         self.server = server
         self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
         runtime_dir = os.path.join(self.home, "runtime")
@@ -69,10 +69,10 @@ class Program:
         self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang)
         for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE"):
             self.env.pop(name, None)
-        self.process = subprocess.Popen(["dbus-run-session", "--", os.environ["ZAHLSUMME"], *args],
+        self.process = subprocess.Popen(["dbus-run-session", "--", *wrapper, os.environ["ZAHLSUMME"], *args],
                                         env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                         start_new_session=True)
-        self.window = wait_for(lambda: self.windows_named("^Zahlsumme$"), "the main window")[0]
+        self.window = wait_for(lambda: self.windows_named("^Zahlsumme$"), "the main window", start_timeout)[0]
         self.focus(self.window)
 
     def windows_named(self, pattern):
@@ -109,14 +109,17 @@ class Program:
         subprocess.run(["xclip", "-i", "-selection", "clipboard", "-loops", "1"], input=text, text=True,
                        env=self.server.env, timeout=TIMEOUT, check=True)
 
-    def copy_box(self, x, y):
-        """Reads a box as a person copies it: click into it, select all, copy."""
-        sentinel = "<nichts kopiert>"
-        self.set_clipboard(sentinel)
+    def copy_box(self, x, y, settle=1.0):
+        """Reads a box as a person copies it: click into it, select all, copy. An empty box copies
+        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer."""
+        marker = "<nichts kopiert>"
+        self.set_clipboard(marker)
         self.click(x, y)
         self.key("ctrl+a", "ctrl+c")
-        text = wait_for(lambda: self.clipboard() or None, "the clipboard")
-        return "" if text == sentinel else text
+        try:
+            return wait_for(lambda: (self.clipboard() or marker) != marker and self.clipboard(), "a copy", settle)
+        except AssertionError:
+            return ""
 
     def send_close_request(self, window=None):
         run([os.environ["SEND_CLOSE_REQUEST"], str(window or self.window)], self.server.env)
