@@ -243,7 +243,10 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 
 void SetIcon(TWidgetHandle &Form, const char *const *Xpm)
 {
-    const QIcon Icon{QPixmap(Xpm)};
+    const QPixmap Pixmap(Xpm);
+    QIcon Icon(Pixmap);
+    // Twice the size without smoothing, so that a title bar at double density shows it sharp.
+    Icon.addPixmap(Pixmap.scaled(Pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     Form.Widget->setWindowIcon(Icon);
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(Icon); // the error box shows it too

@@ -85,7 +85,8 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
     EXPECT_EQ(Form->TextHeight(), 13);
     const QIcon Icon = Window->windowIcon();
     ASSERT_FALSE(Icon.isNull());
-    EXPECT_EQ(Icon.availableSizes().value(0), QSize(32, 32));
+    EXPECT_TRUE(Icon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(Icon.availableSizes().contains(QSize(64, 64)));
 }
 
 struct TControlRow {
