@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,22 @@ bool IsExactTie(TFloat Value, int Decimals)
     return Exponent - MantissaBits + std::countr_zero(Bits) == -(Decimals + 1);
 }
 
+// The same for single precision, read straight from the bits: the hot path of every amount.
+template <>
+bool IsExactTie(float Value, int Decimals)
+{
+    constexpr int FractionBits = std::numeric_limits<float>::digits - 1;
+    const std::uint32_t Bits = std::bit_cast<std::uint32_t>(Value) & 0x7FFF'FFFFu;
+    if (Bits == 0)
+        return false;
+    const int BiasedExponent = static_cast<int>(Bits >> FractionBits);
+    const std::uint32_t Fraction = Bits & ((1u << FractionBits) - 1);
+    const std::uint32_t Significand = BiasedExponent == 0 ? Fraction : Fraction | (1u << FractionBits);
+    // Value = Significand * 2^(Exponent of its last bit); subnormals share the smallest exponent.
+    const int LastBitExponent = std::max(BiasedExponent, 1) - (std::numeric_limits<float>::max_exponent - 1) - FractionBits;
+    return LastBitExponent + std::countr_zero(Significand) == -(Decimals + 1);
+}
+
 // Fixed notation, rounded half away from zero, without a sign on zero, with the separator.
 // The standard library rounds half to even; moving a tie one step outwards first corrects that.
 template <typename TFloat>
@@ -60,9 +77,11 @@ AnsiString FormatFixed(TFloat Value, int Decimals, const AnsiString &Separator)
         return AnsiString(Digits);
 
     const std::size_t Point = Digits.size() - static_cast<std::size_t>(Decimals) - 1;
-    AnsiString Text;
-    Text.reserve(Digits.size() - 1 + Separator.size());
-    Text.append(Digits.substr(0, Point)).append(Separator).append(Digits.substr(Point + 1));
+    AnsiString Text(Digits);
+    if (Separator.size() == 1)
+        Text[Point] = Separator.front();
+    else
+        Text.replace(Point, 1, Separator);
     return Text;
 }
 

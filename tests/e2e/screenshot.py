@@ -1,21 +1,29 @@
 """Takes the README's screenshot: the real window under Xvfb, German settings, after 120,5.
 
 Usage: ZAHLSUMME=build/app/zahlsumme python3 tests/e2e/screenshot.py docs/zahlsumme.png [ENV=VALUE ...]
-Extra ENV=VALUE pairs go to the program, e.g. QT_SCALE_FACTOR=2.
+Extra ENV=VALUE pairs go to the program, e.g. QT_SCALE_FACTOR=2. DARK=1 gives the program a dark
+palette the way a user sets one, through the qt6ct platform theme (apt-get install qt6ct).
 """
 
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 from desktop import TIMEOUT, Program, XServer
 
 
 def main(target, *settings):
-    server = XServer()
+    server = XServer(screen="1920x1200x24")
     try:
         for setting in settings:
             name, _, value = setting.partition("=")
             server.env[name] = value
+        config = None
+        if server.env.pop("DARK", None):
+            config = dark_theme_config()
+            server.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
         app = Program(server, "de_DE.UTF-8")
         try:
             scale = float(server.env.get("QT_SCALE_FACTOR", "1"))
@@ -30,6 +38,17 @@ def main(target, *settings):
             app.stop()
     finally:
         server.stop()
+        if config:
+            shutil.rmtree(config, ignore_errors=True)
+
+
+def dark_theme_config():
+    config = tempfile.mkdtemp(prefix="zahlsumme-config-")
+    os.mkdir(os.path.join(config, "qt6ct"))
+    with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as out:
+        out.write("[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                  "style=Fusion\n")
+    return config
 
 
 if __name__ == "__main__":

@@ -302,3 +302,31 @@ TEST_F(MainWindow, CaptionsAreFullyVisibleInTheFontTheDesktopPicked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, FollowsTheDesktopPaletteSoADarkThemeStaysReadable)
+{
+    const QPalette Saved = QApplication::palette();
+    QPalette Dark;
+    Dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    Dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    Dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    Dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    Dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    Dark.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0xFF));
+    QApplication::setPalette(Dark);
+    QCoreApplication::processEvents();
+
+    QWidget *Window = WidgetOf(*Form);
+    EXPECT_EQ(Window->palette().color(Window->backgroundRole()), Dark.color(QPalette::Button));
+    auto *Label = WidgetOf(*Form->Label1);
+    EXPECT_EQ(Label->palette().color(Label->foregroundRole()), Dark.color(QPalette::WindowText));
+    auto *Edit = Box(Form->edtZsumme);
+    EXPECT_EQ(Edit->palette().color(QPalette::Text), Dark.color(QPalette::Text));
+    EXPECT_EQ(Edit->palette().color(QPalette::Base), Dark.color(QPalette::Base));
+
+    QApplication::setPalette(Saved);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// Starts a program and measures the time until its first top-level window is mapped on the X
+// display, then asks that window to close and reports the program's peak resident memory.
+// Usage: map-timer PROGRAM [ARGS...]; prints "<milliseconds> <peak KiB>".
+#include <xcb/xcb.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t *Connection, const char *Name)
+{
+    xcb_intern_atom_reply_t *Reply = xcb_intern_atom_reply(
+        Connection, xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr);
+    const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(Reply);
+    return Result;
+}
+
+void RequestClose(xcb_connection_t *Connection, xcb_window_t Window)
+{
+    xcb_client_message_event_t Event{};
+    Event.response_type = XCB_CLIENT_MESSAGE;
+    Event.format = 32;
+    Event.window = Window;
+    Event.type = Atom(Connection, "WM_PROTOCOLS");
+    Event.data.data32[0] = Atom(Connection, "WM_DELETE_WINDOW");
+    xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&Event));
+    xcb_flush(Connection);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    xcb_connection_t *Connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(Connection)) {
+        std::fprintf(stderr, "map-timer: cannot open the display\n");
+        return 1;
+    }
+    xcb_screen_t *Screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
+    const std::uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(Connection, Screen->root, XCB_CW_EVENT_MASK, &Mask);
+    xcb_flush(Connection);
+
+    const auto Start = std::chrono::steady_clock::now();
+    const pid_t Child = fork();
+    if (Child == 0) {
+        execvp(argv[1], argv + 1);
+        _exit(127);
+    }
+    xcb_window_t Window = XCB_WINDOW_NONE;
+    while (Window == XCB_WINDOW_NONE) {
+        xcb_generic_event_t *Event = xcb_wait_for_event(Connection);
+        if (!Event)
+            return 1;
+        if ((Event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+            auto *Map = reinterpret_cast<xcb_map_notify_event_t *>(Event);
+            if (!Map->override_redirect)
+                Window = Map->window;
+        }
+        std::free(Event);
+    }
+    const double Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+
+    RequestClose(Connection, Window);
+    int Status = 0;
+    rusage Usage{};
+    wait4(Child, &Status, 0, &Usage);
+    xcb_disconnect(Connection);
+    std::printf("%.2f %ld\n", Milliseconds, Usage.ru_maxrss);
+    return WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? 0 : 1;
+}
