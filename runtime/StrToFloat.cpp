@@ -11,11 +11,15 @@ namespace {
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
-// What the grammar check found: the number in the notation std::from_chars reads, and a rough
-// decimal magnitude that tells an overflow from an underflow when the value is out of range.
+// What the grammar check found: the number in the notation std::from_chars reads (written into a
+// buffer at least as long as the text), and a rough decimal magnitude that tells an overflow from
+// an underflow when the value is out of range.
 struct TScannedNumber {
-    std::string Ascii;
+    char *Ascii;
+    std::size_t Length = 0;
     long long Magnitude = 0;
+
+    void operator+=(char C) { Ascii[Length++] = C; }
 };
 
 constexpr long long ExponentLimit = 1'000'000'000; // far beyond any representable magnitude
@@ -29,9 +33,8 @@ bool Scan(std::string_view Text, std::string_view Separator, TScannedNumber &Out
 
     while (Pos < End && IsBlank(Text[Pos]))
         ++Pos;
-    Out.Ascii.reserve(End - Pos);
     if (Peek('-'))
-        Out.Ascii += Text[Pos++];
+        Out += Text[Pos++];
     else if (Peek('+'))
         ++Pos;
 
@@ -42,16 +45,16 @@ bool Scan(std::string_view Text, std::string_view Separator, TScannedNumber &Out
     for (; Pos < End && IsDigit(Text[Pos]); ++Pos, ++Digits) {
         NonZeroSeen = NonZeroSeen || Text[Pos] != '0';
         LeadingDigits += NonZeroSeen ? 1 : 0;
-        Out.Ascii += Text[Pos];
+        Out += Text[Pos];
     }
     if (!Separator.empty() && Text.substr(Pos, Separator.size()) == Separator) {
         Pos += Separator.size();
-        Out.Ascii += '.';
+        Out += '.';
         for (; Pos < End && IsDigit(Text[Pos]); ++Pos, ++Digits) {
             if (!NonZeroSeen && Text[Pos] == '0')
                 ++FractionZeros;
             NonZeroSeen = NonZeroSeen || Text[Pos] != '0';
-            Out.Ascii += Text[Pos];
+            Out += Text[Pos];
         }
     }
     if (Digits == 0)
@@ -59,17 +62,17 @@ bool Scan(std::string_view Text, std::string_view Separator, TScannedNumber &Out
 
     long long Exponent = 0;
     if (Peek('e') || Peek('E')) {
-        Out.Ascii += 'e';
+        Out += 'e';
         ++Pos;
         bool Negative = false;
         if (Peek('-') || Peek('+')) {
             Negative = Text[Pos] == '-';
-            Out.Ascii += Text[Pos++];
+            Out += Text[Pos++];
         }
         if (!(Pos < End && IsDigit(Text[Pos])))
             return false;
         for (; Pos < End && IsDigit(Text[Pos]); ++Pos) {
-            Out.Ascii += Text[Pos];
+            Out += Text[Pos];
             if (Exponent < ExponentLimit)
                 Exponent = Exponent * 10 + (Text[Pos] - '0');
         }
@@ -102,19 +105,23 @@ AnsiString QuoteForMessage(const AnsiString &Text)
 
 long double StrToFloat(const AnsiString &Text, const TFormatSettings &Settings)
 {
-    TScannedNumber Number;
+    // The rewritten number is never longer than the text; typed values fit on the stack.
+    char Small[64];
+    std::string Large(Text.size() > sizeof Small ? Text.size() : 0, '\0');
+    TScannedNumber Number{Large.empty() ? Small : Large.data()};
     if (!Scan(Text, Settings.DecimalSeparator, Number))
         RaiseNotANumber(Text);
 
     long double Value = 0;
-    const char *First = Number.Ascii.data();
-    const auto [Ptr, Error] = std::from_chars(First, First + Number.Ascii.size(), Value);
+    const char *First = Number.Ascii;
+    const char *Last = First + Number.Length;
+    const auto [Ptr, Error] = std::from_chars(First, Last, Value);
     if (Error == std::errc::result_out_of_range) {
         if (Number.Magnitude > 0)
             throw EOverflow(QuoteForMessage(Text) + " ist zu groß für eine Zahl.");
-        return Number.Ascii.front() == '-' ? -0.0L : 0.0L;
+        return *First == '-' ? -0.0L : 0.0L;
     }
-    if (Error != std::errc() || Ptr != First + Number.Ascii.size())
+    if (Error != std::errc() || Ptr != Last)
         RaiseNotANumber(Text); // the grammar check should have caught it; never guess a value
     return Value;
 }
