@@ -27,7 +27,7 @@ def describe(name, values, unit):
 
 def main(build="build", runs="21"):
     runs = int(runs)
-    timer = os.path.join(build, "bench", "map-timer")
+    timer = os.path.join(build, "tools", "map-timer")
     programs = {"zahlsumme": os.path.join(build, "app", "zahlsumme"),
                 "floor": os.path.join(build, "bench", "startup_floor")}
     server = XServer()

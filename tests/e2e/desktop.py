@@ -136,3 +136,19 @@ class Program:
         # The next program must not find this one's window while the server is still removing it.
         wait_for(lambda: self.window not in self.windows_named("."), "the window to go")
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+def calculate_and_close(server, goods_value, result_place, settle=1.0, **program_options):
+    """One whole use: start, type the goods value, click "Berechne", copy the box at result_place,
+    close the window. Returns the copied text and the exit code."""
+    app = Program(server, "de_DE.UTF-8", **program_options)
+    try:
+        app.click(244, 58)
+        app.type(goods_value)
+        app.click(244, 116)
+        text = app.copy_box(*result_place, settle=settle)
+        app.send_close_request()
+        code, _ = app.wait(timeout=120)
+    finally:
+        app.stop()
+    return text, code

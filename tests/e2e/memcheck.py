@@ -1,6 +1,6 @@
 """One start-calculate-close cycle of the built program under valgrind's memcheck, on its own Xvfb.
 
-Usage: ZAHLSUMME=build/app/zahlsumme SEND_CLOSE_REQUEST=build/tests/e2e/send-close-request \\
+Usage: ZAHLSUMME=build/app/zahlsumme SEND_CLOSE_REQUEST=build/tools/send-close-request \\
        python3 tests/e2e/memcheck.py
 Exits 0 when memcheck found no error and no definite or indirect leak; its full log is in
 memcheck.log in the current folder.
@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-from desktop import Program, XServer
+from desktop import XServer, calculate_and_close
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOG = os.path.abspath("memcheck.log")
@@ -19,19 +19,10 @@ LOG = os.path.abspath("memcheck.log")
 def main():
     server = XServer()
     try:
-        app = Program(server, "de_DE.UTF-8", start_timeout=120, wrapper=[
+        shown, code = calculate_and_close(server, "120,5", (244, 258), settle=60, start_timeout=120, wrapper=[
             "valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
             "--errors-for-leak-kinds=definite,indirect", "--error-exitcode=99",
             "--gen-suppressions=all", f"--suppressions={os.path.join(HERE, 'valgrind.supp')}", f"--log-file={LOG}"])
-        try:
-            app.click(244, 58)
-            app.type("120,5")
-            app.click(244, 116)
-            shown = app.copy_box(244, 258, settle=60)
-            app.send_close_request()
-            code, _ = app.wait(timeout=120)
-        finally:
-            app.stop()
     finally:
         server.stop()
     log = open(LOG).read()

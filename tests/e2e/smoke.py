@@ -1,26 +1,17 @@
 """Starts an installed zahlsumme under its own Xvfb, sees its window, closes it: exit code 0.
 
-Usage: ZAHLSUMME=/usr/bin/zahlsumme SEND_CLOSE_REQUEST=build/tests/e2e/send-close-request python3 tests/e2e/smoke.py
+Usage: ZAHLSUMME=/usr/bin/zahlsumme SEND_CLOSE_REQUEST=build/tools/send-close-request python3 tests/e2e/smoke.py
 """
 
 import sys
 
-from desktop import Program, XServer
+from desktop import XServer, calculate_and_close
 
 
 def main():
     server = XServer()
     try:
-        app = Program(server, "de_DE.UTF-8")
-        try:
-            app.click(244, 58)
-            app.type("10")
-            app.click(244, 116)
-            total = app.copy_box(244, 258, settle=10)
-            app.send_close_request()
-            code, err = app.wait()
-        finally:
-            app.stop()
+        total, code = calculate_and_close(server, "10", (244, 258), settle=10)
     finally:
         server.stop()
     print(f"installed program: total {total!r}, exit code {code}")

@@ -45,6 +45,11 @@ protected:
         QTest::keyClicks(Box(Form->edtWwert), Text);
     }
     void ClickCalculate() { QTest::mouseClick(Button(), Qt::LeftButton); }
+    void Calculate(const QString &GoodsValue)
+    {
+        TypeGoodsValue(GoodsValue);
+        ClickCalculate();
+    }
     void ExpectResults(const char *Shipping, const char *Total, const char *Discount)
     {
         EXPECT_EQ(TextOf(Form->edtVkosten), Shipping);
@@ -165,8 +170,7 @@ TEST_F(MainWindow, CreatesTheControlsInTheirDesignedOrder)
 
 TEST_F(MainWindow, CalculatesWithTheCommaOfGermanSettings)
 {
-    TypeGoodsValue("120,5");
-    ClickCalculate();
+    Calculate("120,5");
     ExpectResults("0,00", "118,69", "1,81");
     EXPECT_EQ(TextOf(Form->edtWwert), "120,5"); // not reformatted
 }
@@ -174,18 +178,15 @@ TEST_F(MainWindow, CalculatesWithTheCommaOfGermanSettings)
 TEST_F(MainWindow, CalculatesWithThePointOfEnglishSettings)
 {
     FormatSettings.DecimalSeparator = ".";
-    TypeGoodsValue("10");
-    ClickCalculate();
+    Calculate("10");
     ExpectResults("3.50", "13.50", "0.15");
-    TypeGoodsValue("12345.67");
-    ClickCalculate();
+    Calculate("12345.67");
     ExpectResults("0.00", "12160.49", "185.19");
 }
 
 TEST_F(MainWindow, ASecondClickGivesTheSameTexts)
 {
-    TypeGoodsValue("101");
-    ClickCalculate();
+    Calculate("101");
     ExpectResults("0,00", "99,49", "1,51");
     ClickCalculate();
     ExpectResults("0,00", "99,49", "1,51");
@@ -193,8 +194,7 @@ TEST_F(MainWindow, ASecondClickGivesTheSameTexts)
 
 TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
 {
-    TypeGoodsValue("50");
-    ClickCalculate();
+    Calculate("50");
     ExpectResults("3,50", "53,50", "0,75");
 
     struct {
@@ -252,8 +252,7 @@ TEST_F(MainWindow, TabMovesThroughTheBoxesAndTheButtonInTabOrder)
 
 TEST_F(MainWindow, ReadOnlyBoxesTakeTheFocusAndCopyButDoNotChange)
 {
-    TypeGoodsValue("120,5");
-    ClickCalculate();
+    Calculate("120,5");
     for (TEdit *Edit : {Form->edtVkosten, Form->edtZsumme}) {
         const QString Before = TextOf(Edit);
         Edit->SetFocus();
@@ -272,8 +271,7 @@ TEST_F(MainWindow, TheDiscountBoxIsEditableAndOverwrittenByTheNextCalculation)
     Box(Form->edtRabatt)->selectAll();
     QTest::keyClicks(Box(Form->edtRabatt), "frei");
     EXPECT_EQ(TextOf(Form->edtRabatt), "frei");
-    TypeGoodsValue("5");
-    ClickCalculate();
+    Calculate("5");
     ExpectResults("3,50", "8,50", "0,08");
 }
 

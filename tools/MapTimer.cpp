@@ -1,7 +1,7 @@
 // Starts a program and measures the time until its first top-level window is mapped on the X
 // display, then asks that window to close and reports the program's peak resident memory.
 // Usage: map-timer PROGRAM [ARGS...]; prints "<milliseconds> <peak KiB>".
-#include <xcb/xcb.h>
+#include "CloseRequest.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,32 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t *Connection, const char *Name)
-{
-    xcb_intern_atom_reply_t *Reply = xcb_intern_atom_reply(
-        Connection, xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr);
-    const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(Reply);
-    return Result;
-}
-
-void RequestClose(xcb_connection_t *Connection, xcb_window_t Window)
-{
-    xcb_client_message_event_t Event{};
-    Event.response_type = XCB_CLIENT_MESSAGE;
-    Event.format = 32;
-    Event.window = Window;
-    Event.type = Atom(Connection, "WM_PROTOCOLS");
-    Event.data.data32[0] = Atom(Connection, "WM_DELETE_WINDOW");
-    xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&Event));
-    xcb_flush(Connection);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -73,7 +48,7 @@ int main(int argc, char **argv)
     }
     const double Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
 
-    RequestClose(Connection, Window);
+    SendCloseRequest(Connection, Window);
     int Status = 0;
     rusage Usage{};
     wait4(Child, &Status, 0, &Usage);
