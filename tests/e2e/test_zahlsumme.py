@@ -4,7 +4,7 @@ import os
 import subprocess
 import unittest
 
-from desktop import TIMEOUT, Program, XServer, wait_for
+from desktop import TIMEOUT, Program, XServer, run, wait_for
 
 # Centres of the controls in the window's client area.
 GOODS = (244, 58)
@@ -28,8 +28,10 @@ def tearDownModule():
 class WindowTest(unittest.TestCase):
     LANG = "de_DE.UTF-8"
 
+    ARGS = ()
+
     def setUp(self):
-        self.app = Program(server, self.LANG)
+        self.app = Program(server, self.LANG, self.ARGS)
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):
@@ -80,6 +82,7 @@ class GermanWindow(WindowTest):
             with self.subTest(typed=typed):
                 self.calculate(typed)
                 box = self.error_box()
+                self.assertEqual(run(["xdotool", "getwindowname", str(box)], server.env).strip(), "zahlsumme")
                 self.app.focus(box)
                 self.app.set_clipboard("")
                 self.app.key("ctrl+c")  # a message box copies its title and text
@@ -112,6 +115,16 @@ class EnglishWindow(WindowTest):
         self.app.focus(box)
         self.app.key("Return")
         wait_for(lambda: box not in self.app.windows(), "the error box to close")
+
+
+class WindowWithArguments(WindowTest):
+    # Neither the program nor Qt takes options from the command line.
+    ARGS = ("120,5", "--help", "-platform", "offscreen", "-reverse")
+
+    def test_arguments_change_nothing(self):
+        self.assertEqual(self.results(), ("", "edtRabatt", ""))
+        self.calculate("120,5")
+        self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
 
 
 class WithoutDisplay(unittest.TestCase):

@@ -30,7 +30,7 @@ void TModalWatch::Check()
     Modal->close();
 }
 
-QString TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
+std::optional<QString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
 {
     FExpecting = true;
     FBoxes = 0;
@@ -38,5 +38,5 @@ QString TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
     Action();
     FExpecting = false;
     EXPECT_LE(FBoxes, 1) << "more than one box opened";
-    return FText;
+    return FBoxes > 0 ? std::optional(FText) : std::nullopt;
 }

@@ -6,14 +6,15 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class TModalWatch {
 public:
     TModalWatch();
     ~TModalWatch();
 
-    // Runs Action and returns the text of the one modal box it opened ("" if none opened).
-    QString TextOfBoxOpenedBy(const std::function<void()> &Action);
+    // Runs Action and returns the text of the one modal box it opened, or nothing if none opened.
+    std::optional<QString> TextOfBoxOpenedBy(const std::function<void()> &Action);
 
 private:
     void Check();

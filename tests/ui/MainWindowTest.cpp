@@ -206,7 +206,7 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
                  {"1e39", "Der Warenwert „1e39“ ist zu groß."}};
     for (const auto &Case : Cases) {
         TypeGoodsValue(Case.Typed);
-        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), Case.Message);
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::optional<QString>(Case.Message));
         ExpectResults("3,50", "53,50", "0,75");
         EXPECT_EQ(TextOf(Form->edtWwert), Case.Typed);
         EXPECT_TRUE(WidgetOf(*Form)->isVisible());

@@ -1,0 +1,51 @@
+// An exception from a handler is shown in the error box and the event loop goes on; it never
+// unwinds through Qt.
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+#include "framework/qt/QtHandle.h"
+#include "tests/support/ModalWatch.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct TClickCase {
+    const char *What;
+    std::function<void()> Throw;
+    const char *Shown;
+};
+
+TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
+{
+    const TClickCase Cases[] = {
+        {"an Exception", [] { throw Exception("Etwas ging schief."); }, "Etwas ging schief."},
+        {"a derived error", [] { throw EConvertError("„x“ ist keine gültige Zahl."); }, "„x“ ist keine gültige Zahl."},
+        {"a standard exception", [] { throw std::runtime_error("intern"); }, ""},
+        {"something else", [] { throw 42; }, ""},
+    };
+    TModalWatch Watch;
+    TForm Form(nullptr);
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    Form.Show();
+    for (const TClickCase &Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        Button->OnClick = [&](TObject *) { Case.Throw(); };
+        auto *Widget = qobject_cast<QPushButton *>(WidgetOf(*Button));
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { QTest::mouseClick(Widget, Qt::LeftButton); }), std::optional<QString>(Case.Shown));
+    }
+    int Clicks = 0;
+    Button->OnClick = [&](TObject *Sender) {
+        EXPECT_EQ(Sender, Button);
+        ++Clicks;
+    };
+    QTest::mouseClick(qobject_cast<QPushButton *>(WidgetOf(*Button)), Qt::LeftButton);
+    EXPECT_EQ(Clicks, 1);
+}
+
+} // namespace
