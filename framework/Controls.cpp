@@ -97,4 +97,3 @@ void TWinControl::SetTabStop(bool Value)
 
 void TWinControl::UpdateTabChain() { Platform::SetTabChain(FTabList); }
 void TWinControl::SetFocus() { Platform::SetFocus(Handle()); }
-bool TWinControl::Focused() const { return Platform::Focused(Handle()); }

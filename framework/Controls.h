@@ -66,7 +66,6 @@ public:
     void SetTabStop(bool Value);
 
     void SetFocus();
-    bool Focused() const;
 
     // The focusable children in tab order.
     const std::vector<TWinControl *> &TabList() const { return FTabList; }

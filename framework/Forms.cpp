@@ -17,9 +17,6 @@ void TForm::Show()
         }
 }
 
-void TForm::Close() { Platform::Close(Handle()); }
-bool TForm::Visible() const { return Platform::Visible(Handle()); }
-
 void TApplication::ComponentRemoved(TComponent *Component)
 {
     if (Component == FMainForm)

@@ -23,8 +23,6 @@ public:
     void SetTextHeight(int Value) { FTextHeight = Value; }
 
     void Show();
-    void Close();
-    bool Visible() const;
 
     // Creates the controls of the description, sets their properties and binds the published
     // fields and handlers. Raises Exception, naming the line, for a description that is wrong.
@@ -70,8 +68,6 @@ public:
     void Terminate();
 
     TForm *MainForm() const { return FMainForm; }
-    const AnsiString &Title() const { return FTitle; }
-    void SetTitle(const AnsiString &Value) { FTitle = Value; }
 
     // The standard error box: modal, with the error icon, the message and an OK button. Without
     // a display, the message goes to standard error.
@@ -83,10 +79,9 @@ protected:
     void ComponentRemoved(TComponent *Component) override;
 
 private:
-    friend class TForm;
     void ShutDown();
     TForm *FMainForm = nullptr;
-    AnsiString FTitle;
+    AnsiString FTitle; // the error box's caption: the executable's name
     struct TPlatform;
     std::unique_ptr<TPlatform> FPlatform;
 };

@@ -27,14 +27,11 @@ void SetColor(TWidgetHandle &Handle, TColor Color);
 void SetTabChain(const std::vector<TWinControl *> &Controls);
 void SetTabStop(TWidgetHandle &Handle, bool TabStop);
 void SetFocus(TWidgetHandle &Handle);
-bool Focused(const TWidgetHandle &Handle);
 
 void SetReadOnly(TWidgetHandle &Handle, bool ReadOnly);
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box);
 
 void SetIcon(TWidgetHandle &Form, const char *const *Xpm);
 void Show(TWidgetHandle &Form);
-void Close(TWidgetHandle &Form);
-bool Visible(const TWidgetHandle &Form);
 
 } // namespace Platform

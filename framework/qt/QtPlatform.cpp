@@ -227,7 +227,6 @@ void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 }
 
 void SetFocus(TWidgetHandle &Handle) { Handle.Widget->setFocus(Qt::OtherFocusReason); }
-bool Focused(const TWidgetHandle &Handle) { return Handle.Widget->hasFocus(); }
 
 void SetReadOnly(TWidgetHandle &Handle, bool ReadOnly)
 {
@@ -257,8 +256,5 @@ void Show(TWidgetHandle &Form)
     Form.Widget->show();
     Form.Widget->activateWindow();
 }
-
-void Close(TWidgetHandle &Form) { Form.Widget->close(); }
-bool Visible(const TWidgetHandle &Form) { return Form.Widget->isVisible(); }
 
 } // namespace Platform
