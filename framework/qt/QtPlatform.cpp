@@ -85,6 +85,21 @@ QPalette::ColorRole RoleOf(TColor Color)
 
 QColor RgbOf(TColor Color) { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
 
+// The role a widget should paint with for Color: a system colour becomes its palette role, so that
+// the user's theme decides; any other colour replaces the colour of the role in use.
+QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole CurrentRole)
+{
+    if (IsSystemColor(Color))
+        return RoleOf(Color);
+    QPalette Palette = Widget.palette();
+    Palette.setColor(CurrentRole, RgbOf(Color));
+    Widget.setPalette(Palette);
+    return CurrentRole;
+}
+
+// Static texts grow to show their whole caption in whatever font the desktop picked.
+void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
+
 // A Qt exception-safe call of program code: nothing thrown may unwind through Qt's event code.
 template <typename F>
 void Guarded(TObject *Sender, F &&Call) noexcept
@@ -143,13 +158,9 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
         Widget.resize(Width, Height);
         return;
     }
-    if (qobject_cast<QLabel *>(&Widget)) {
-        // Static texts grow to show their whole caption in whatever font the desktop picked.
-        const QSize Hint = Widget.sizeHint();
-        Width = std::max(Width, Hint.width());
-        Height = std::max(Height, Hint.height());
-    }
     Widget.setGeometry(Left, Top, Width, Height);
+    if (auto *Label = qobject_cast<QLabel *>(&Widget))
+        FitCaption(*Label);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -173,7 +184,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     } else if (auto *Label = qobject_cast<QLabel *>(Widget)) {
         Label->setTextFormat(Qt::PlainText);
         Label->setText(ToQt(Text));
-        Label->resize(Label->size().expandedTo(Label->sizeHint()));
+        FitCaption(*Label);
     } else if (auto *Button = qobject_cast<QAbstractButton *>(Widget)) {
         Button->setText(ToQt(Text));
     } else {
@@ -191,27 +202,15 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
     QtFont.setItalic(Font.Italic);
     QtFont.setUnderline(Font.Underline);
     QtFont.setStrikeOut(Font.StrikeOut);
-    Handle.Widget->setFont(QtFont);
-    if (IsSystemColor(Font.Color)) {
-        Handle.Widget->setForegroundRole(RoleOf(Font.Color));
-    } else {
-        QPalette Palette = Handle.Widget->palette();
-        Palette.setColor(Handle.Widget->foregroundRole(), RgbOf(Font.Color));
-        Handle.Widget->setPalette(Palette);
-    }
+    QWidget &Widget = *Handle.Widget;
+    Widget.setFont(QtFont);
+    Widget.setForegroundRole(UseColor(Widget, Font.Color, Widget.foregroundRole()));
 }
 
 void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     QWidget &Widget = *Handle.Widget;
-    if (IsSystemColor(Color)) {
-        // A role, not a fixed colour, so that the user's theme decides.
-        Widget.setBackgroundRole(RoleOf(Color));
-    } else {
-        QPalette Palette = Widget.palette();
-        Palette.setColor(Widget.backgroundRole(), RgbOf(Color));
-        Widget.setPalette(Palette);
-    }
+    Widget.setBackgroundRole(UseColor(Widget, Color, Widget.backgroundRole()));
     Widget.setAutoFillBackground(Widget.isWindow());
 }
 

@@ -75,14 +75,17 @@ class Program:
         self.window = wait_for(lambda: self.windows_named("^Zahlsumme$"), "the main window", start_timeout)[0]
         self.focus(self.window)
 
-    def windows_named(self, pattern):
-        out = run(["xdotool", "search", "--onlyvisible", "--name", pattern], self.server.env, check=False)
+    def search(self, *criteria):
+        """The visible windows that xdotool finds for the criteria."""
+        out = run(["xdotool", "search", "--onlyvisible", *criteria], self.server.env, check=False)
         return [int(line) for line in out.split()]
 
+    def windows_named(self, pattern):
+        return self.search("--name", pattern)
+
     def windows(self):
-        out = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app_pid()), "--name", "."],
-                  self.server.env, check=False)
-        return [int(line) for line in out.split()]
+        """The program's visible windows: the main window and any box it shows."""
+        return self.search("--pid", str(self.app_pid()), "--name", ".")
 
     def app_pid(self):
         return int(run(["xdotool", "getwindowpid", str(self.window)], self.server.env))
