@@ -17,7 +17,7 @@ xcb_atom_t Atom(xcb_connection_t *Connection, const char *Name)
 
 } // namespace
 
-void SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window)
+bool SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window)
 {
     xcb_client_message_event_t Event{};
     Event.response_type = XCB_CLIENT_MESSAGE;
@@ -26,6 +26,11 @@ void SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window)
     Event.type = Atom(Connection, "WM_PROTOCOLS");
     Event.data.data32[0] = Atom(Connection, "WM_DELETE_WINDOW");
     Event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&Event));
-    xcb_flush(Connection);
+    // A checked request waits for the server's answer: a caller that disconnects right after a
+    // mere flush can lose the message, because the server may drop a closed client's last requests.
+    const xcb_void_cookie_t Cookie = xcb_send_event_checked(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT,
+                                                            reinterpret_cast<const char *>(&Event));
+    xcb_generic_error_t *Error = xcb_request_check(Connection, Cookie);
+    std::free(Error);
+    return Error == nullptr;
 }

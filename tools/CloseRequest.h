@@ -4,4 +4,5 @@
 // message. For the end-to-end tests and the start-up benchmark.
 #include <xcb/xcb.h>
 
-void SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window);
+// Returns false when the server refused it (no such window).
+bool SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window);

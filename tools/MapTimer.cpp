@@ -3,6 +3,7 @@
 // Usage: map-timer PROGRAM [ARGS...]; prints "<milliseconds> <peak KiB>".
 #include "CloseRequest.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,7 +49,8 @@ int main(int argc, char **argv)
     }
     const double Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
 
-    SendCloseRequest(Connection, Window);
+    if (!SendCloseRequest(Connection, Window))
+        kill(Child, SIGTERM); // never leave the program running
     int Status = 0;
     rusage Usage{};
     wait4(Child, &Status, 0, &Usage);

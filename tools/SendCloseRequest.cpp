@@ -15,7 +15,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
         return 1;
     }
-    SendCloseRequest(Connection, static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0)));
+    const bool Sent = SendCloseRequest(Connection, static_cast<xcb_window_t>(std::strtoul(argv[1], nullptr, 0)));
     xcb_disconnect(Connection);
-    return 0;
+    if (!Sent)
+        std::fprintf(stderr, "%s: no window %s\n", argv[0], argv[1]);
+    return Sent ? 0 : 1;
 }

@@ -72,7 +72,14 @@ class Program:
         self.process = subprocess.Popen(["dbus-run-session", "--", *wrapper, os.environ["ZAHLSUMME"], *args],
                                         env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                         start_new_session=True)
-        self.window = wait_for(lambda: self.windows_named("^Zahlsumme$"), "the main window", start_timeout)[0]
+        self.window = wait_for(self.main_window, "the main window", start_timeout)
+
+    def main_window(self):
+        if self.process.poll() is not None:
+            _, err = self.process.communicate()
+            raise AssertionError(f"the program ended with {self.process.returncode} before its window: {err}")
+        windows = self.windows_named("^Zahlsumme$")
+        return windows[0] if windows else None
         self.focus(self.window)
 
     def search(self, *criteria):
