@@ -3,6 +3,7 @@
 #include "runtime/AnsiString.h"
 
 #include <cstdint>
+#include <vector>
 
 // A colour: either 0x00BBGGRR, or one of the desktop's system colours, which follow the user's theme.
 using TColor = std::int32_t;
@@ -25,3 +26,13 @@ struct TFont {
     bool Underline = false;
     bool StrikeOut = false;
 };
+
+// A picture, decoded once in neutral code; each backend turns it into its own icon.
+struct TIcon {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels; // 0xAARRGGBB, row by row from the top; alpha 0 or 255
+};
+
+// Decodes an XPM image given as the lines of its C array. Raises Exception for one it cannot read.
+TIcon IconFromXpm(const char *const *Xpm);
