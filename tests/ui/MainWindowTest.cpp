@@ -154,10 +154,10 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
     struct {
         const char *Typed;
         const char *Message;
-    } Cases[] = {{"abc", "„abc“ ist keine gültige Zahl."},
-                 {"", "„“ ist keine gültige Zahl."},
-                 {"1.5", "„1.5“ ist keine gültige Zahl."},
-                 {"1e39", "Der Warenwert „1e39“ ist zu groß."}};
+    } Cases[] = {{"abc", "„\u2068abc\u2069“ ist keine gültige Zahl."},
+                 {"", "„\u2068\u2069“ ist keine gültige Zahl."},
+                 {"1.5", "„\u20681.5\u2069“ ist keine gültige Zahl."},
+                 {"1e39", "„\u20681e39\u2069“ ist zu groß."}};
     for (const auto &Case : Cases) {
         TypeGoodsValue(Case.Typed);
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::optional<AnsiString>(Case.Message));
