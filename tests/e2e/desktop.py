@@ -7,6 +7,7 @@ description, which gives their places in the window's client area.
 """
 
 import os
+import random
 import re
 import shlex
 import shutil
@@ -37,6 +38,14 @@ def wait_for(condition, what, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(0.05)
+
+
+# What tells a program which display to use: a desktop session's, or a stale one's from a shell.
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+
+
+def without_display(env):
+    return {name: value for name, value in env.items() if name not in DISPLAY_VARIABLES}
 
 
 def program_command():
@@ -77,38 +86,26 @@ def message_of(copied):
     """The text of a message box as its Ctrl+C copies it. Qt copies the title line and then the
     text; Windows frames title, text and buttons in dashed lines."""
     lines = copied.replace("\r\n", "\n").rstrip("\n").split("\n")
-    sections, current = [], []
-    for line in lines:
-        if line and set(line) == {"-"}:
-            sections.append(current)
-            current = []
-        else:
-            current.append(line)
-    sections = [section for section in [*sections, current] if section]
-    if len(sections) > 1 and lines[0].startswith("-"):
-        return "\n".join(sections[1])
+    if lines[0] and set(lines[0]) == {"-"}:
+        dashes = [number for number, line in enumerate(lines) if line == lines[0]]
+        return "\n".join(lines[dashes[1] + 1:dashes[2]])
     return "\n".join(lines[1:])
 
 
 class XServer:
-    """An Xvfb on a display number it picks itself, with the window manager that
-    ZAHLSUMME_WINDOW_MANAGER names; stopped by stop()."""
+    """An Xvfb on a free display number, with the window manager that ZAHLSUMME_WINDOW_MANAGER
+    names; stopped by stop()."""
 
     def __init__(self, screen="1024x768x24"):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as reader:
-            number = reader.readline().strip()
-        if not number:
-            self.process.kill()
+        # Numbers far above the usual ones, so that no one's fixed display meets this one.
+        for number in random.sample(range(1000, 30000), 20):
+            self.process = start_xvfb(number, screen)
+            if self.process:
+                break
+        else:
             raise AssertionError("Xvfb did not start")
-        self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            self.env.pop(name, None)
+        self.display = f":{number}"
+        self.env = dict(without_display(os.environ), DISPLAY=self.display)
         self.window_manager = None
         if os.environ.get("ZAHLSUMME_WINDOW_MANAGER"):
             self.start_window_manager(shlex.split(os.environ["ZAHLSUMME_WINDOW_MANAGER"]))
@@ -123,6 +120,21 @@ class XServer:
     def stop(self):
         for process in filter(None, (self.window_manager, self.process)):
             stop_process(process)
+
+
+def start_xvfb(number, screen):
+    """An Xvfb on display number once it takes connections, or None when the number is taken."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        ready = reader.readline().strip()
+    if not ready:
+        process.wait()
+        return None
+    return process
 
 
 def stop_process(process):

@@ -6,9 +6,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command
-
-DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+from desktop import TIMEOUT, program_command, without_display
 
 
 class WithoutDisplay(unittest.TestCase):
@@ -18,8 +16,7 @@ class WithoutDisplay(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.runtime_dir, ignore_errors=True)
 
     def start(self, **variables):
-        env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
-        env.update(XDG_RUNTIME_DIR=self.runtime_dir, **variables)
+        env = dict(without_display(os.environ), XDG_RUNTIME_DIR=self.runtime_dir, **variables)
         result = subprocess.run(program_command(), env=env, capture_output=True, text=True, timeout=TIMEOUT)
         return result.returncode, result.stderr
 
