@@ -3,7 +3,7 @@
 import unittest
 
 from desktop import run
-from window_case import WindowTest
+from window_case import WindowTest, isolated
 
 
 class GermanWindow(WindowTest):
@@ -12,10 +12,14 @@ class GermanWindow(WindowTest):
         self.assertEqual(self.results(), ("", "edtRabatt", ""))
 
     def test_calculates_with_a_comma(self):
+        # Shipping, discount, total. From 131 072 up a float's step is coarser than a cent, and the
+        # three large totals are exact half cents in single precision: ties rounded away from zero.
         for typed, expected in [("120,5", ("0,00", "1,81", "118,69")),
                                 ("10", ("3,50", "0,15", "13,50")),
                                 ("100,01", ("0,00", "1,50", "98,51")),
-                                ("-20", ("3,50", "-0,30", "-16,50"))]:
+                                ("-20", ("3,50", "-0,30", "-16,50")),
+                                ("134405,20", ("0,00", "2016,08", "132389,13")),
+                                ("1234567,89", ("0,00", "18518,52", "1216049,38"))]:
             with self.subTest(typed=typed):
                 self.calculate(typed)
                 self.assertEqual(self.results(), expected)
@@ -40,7 +44,7 @@ class GermanWindow(WindowTest):
                 self.assertEqual(run(["xdotool", "getwindowname", str(box)], self.server.env).strip(), "zahlsumme")
                 message = self.app.message_in(box)
                 self.app.close_box(box)
-                self.assertEqual(message, f"„{typed}“ ist keine gültige Zahl.")
+                self.assertEqual(message, isolated(typed) + " ist keine gültige Zahl.")
                 self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
                 self.assertEqual(self.app.copy_box("edtWwert"), typed)
 
@@ -56,7 +60,8 @@ class EnglishWindow(WindowTest):
 
     def test_calculates_with_a_point(self):
         for typed, expected in [("120.5", ("0.00", "1.81", "118.69")),
-                                ("12345.67", ("0.00", "185.19", "12160.49"))]:
+                                ("12345.67", ("0.00", "185.19", "12160.49")),
+                                ("1064548.37", ("0.00", "15968.23", "1048580.13"))]:
             with self.subTest(typed=typed):
                 self.calculate(typed)
                 self.assertEqual(self.results(), expected)
@@ -66,7 +71,7 @@ class EnglishWindow(WindowTest):
         box = self.app.error_box()
         message = self.app.message_in(box)
         self.app.close_box(box)
-        self.assertEqual(message, "„120,5“ ist keine gültige Zahl.")
+        self.assertEqual(message, isolated("120,5") + " ist keine gültige Zahl.")
 
 
 class WindowWithArguments(WindowTest):

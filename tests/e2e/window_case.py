@@ -7,6 +7,12 @@ from desktop import Program, XServer
 RESULT_BOXES = ("edtVkosten", "edtRabatt", "edtZsumme")  # shipping, discount, total: top to bottom
 
 
+def isolated(text):
+    """How the error box quotes the user's text: inside directional isolates, so that the sentence
+    around it reads the right way whatever the text's direction."""
+    return f"„\u2068{text}\u2069“"
+
+
 class WindowTest(unittest.TestCase):
     LANG = "de_DE.UTF-8"
     ARGS = ()
