@@ -170,10 +170,12 @@ class Program:
     """The program on an X server, with its own home, runtime folder and session bus.
 
     env changes the program's environment: a name with the value None is removed. scale is the
-    screen scale the program draws at (the controls' places grow with it). Its standard error goes
-    to a file of its own, apart from the session bus's messages."""
+    screen scale the program draws at (the controls' places grow with it). screen_reader switches
+    on the desktop's accessibility bus before the start, as a screen reader does. Its standard
+    error goes to a file of its own, apart from the session bus's messages."""
 
-    def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, start_timeout=TIMEOUT):
+    def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
+                 start_timeout=TIMEOUT):
         self.server = server
         self.scale = scale
         self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
@@ -191,6 +193,10 @@ class Program:
             else:
                 self.env[name] = value
         self.window = None
+        if screen_reader:
+            run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                 "variant:boolean:true"], self.env)
         with open(self.stderr_path, "w") as stderr:
             self.process = subprocess.Popen([*wrapper, *program_command(), *args], env=self.env,
                                             stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)

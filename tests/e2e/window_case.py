@@ -17,6 +17,7 @@ class WindowTest(unittest.TestCase):
     LANG = "de_DE.UTF-8"
     ARGS = ()
     ENV = None
+    SCREEN_READER = False
 
     @classmethod
     def setUpClass(cls):
@@ -24,7 +25,7 @@ class WindowTest(unittest.TestCase):
         cls.addClassCleanup(cls.server.stop)
 
     def setUp(self):
-        self.app = Program(self.server, self.LANG, self.ARGS, env=self.ENV)
+        self.app = Program(self.server, self.LANG, self.ARGS, env=self.ENV, screen_reader=self.SCREEN_READER)
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):
