@@ -2,8 +2,9 @@
 
 The program to start is ZAHLSUMME, run through the words of ZAHLSUMME_LAUNCHER when that is set
 (for example "wine" for the Windows build). ZAHLSUMME_WINDOW_MANAGER names a window manager to run
-on each X server (for example "openbox"). Controls are found by their names in the form
-description, which gives their places in the window's client area.
+on each X server (for example "openbox"), and ZAHLSUMME_MESSAGE_BOX_READER the Windows helper that
+reads a message box's text under Wine. Controls are found by their names in the form description,
+which gives their places in the window's client area.
 """
 
 import os
@@ -48,9 +49,13 @@ def without_display(env):
     return {name: value for name, value in env.items() if name not in DISPLAY_VARIABLES}
 
 
+def launcher():
+    """The words that start a program of the build under test: none for Linux, "wine" for Windows."""
+    return shlex.split(os.environ.get("ZAHLSUMME_LAUNCHER", ""))
+
+
 def program_command():
-    """The command that starts the program under test: the launcher's words, then the program."""
-    return [*shlex.split(os.environ.get("ZAHLSUMME_LAUNCHER", "")), os.environ["ZAHLSUMME"]]
+    return [*launcher(), os.environ["ZAHLSUMME"]]
 
 
 def read_layout(path=FORM):
@@ -80,16 +85,6 @@ def centre(control, scale=1.0):
     """The centre of a control in the window's client area, in pixels of a screen at scale."""
     left, top, width, height = LAYOUT[control]
     return int((left + width // 2) * scale), int((top + height // 2) * scale)
-
-
-def message_of(copied):
-    """The text of a message box as its Ctrl+C copies it. Qt copies the title line and then the
-    text; Windows frames title, text and buttons in dashed lines."""
-    lines = copied.replace("\r\n", "\n").rstrip("\n").split("\n")
-    if lines[0] and set(lines[0]) == {"-"}:
-        dashes = [number for number, line in enumerate(lines) if line == lines[0]]
-        return "\n".join(lines[dashes[1] + 1:dashes[2]])
-    return "\n".join(lines[1:])
 
 
 class XServer:
@@ -285,11 +280,17 @@ class Program:
         return wait_for(lambda: [w for w in self.windows() if w != self.window], "the error box")[0]
 
     def message_in(self, box):
-        """The message of a box, copied with Ctrl+C as a person copies it."""
+        """The message of a box, copied with Ctrl+C as a person copies it: Qt copies the title line
+        and then the text. Wine's boxes copy nothing; ZAHLSUMME_MESSAGE_BOX_READER names the
+        Windows helper (tools/win32) that reads the text there instead."""
+        reader = os.environ.get("ZAHLSUMME_MESSAGE_BOX_READER")
+        if reader:
+            title = run(["xdotool", "getwindowname", str(box)], self.server.env).strip()
+            return run([*launcher(), reader, title], self.env)
         self.focus(box)
         self.set_clipboard("")
         self.key("ctrl+c")
-        return message_of(wait_for(self.clipboard, "the message"))
+        return wait_for(self.clipboard, "the message").partition("\n")[2]
 
     def close_box(self, box):
         """Confirms a box with Enter and gives the focus back to the main window."""
