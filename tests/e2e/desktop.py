@@ -252,8 +252,9 @@ class Program:
         return run(["xclip", "-o", "-selection", "clipboard"], self.server.env, check=False)
 
     def set_clipboard(self, text):
-        # xclip serves the selection from the background until it is asked once or loses it.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard", "-loops", "1"], input=text, text=True,
+        # xclip serves the selection from the background until another client takes it or the
+        # server goes, to any number of requests: under Wine a paste came through only so.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
                        env=self.server.env, timeout=TIMEOUT, check=True)
 
     def paste_into(self, control, text):
