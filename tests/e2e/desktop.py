@@ -264,9 +264,11 @@ class Program:
         self.click_on(control)
         self.key("ctrl+a", "ctrl+v")
 
-    def copy_box(self, control, settle=1.0):
+    def copy_box(self, control, settle=None):
         """Reads a box as a person copies it: click into it, select all, copy. An empty box copies
-        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer."""
+        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer
+        (ZAHLSUMME_COPY_SETTLE seconds unless given, 1 by default; Wine needs more after long texts)."""
+        settle = settle or float(os.environ.get("ZAHLSUMME_COPY_SETTLE", "1"))
         marker = "<nichts kopiert>"
         self.set_clipboard(marker)
         self.click_on(control)
@@ -319,7 +321,7 @@ class Program:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-def calculate_and_close(server, goods_value, result_box="edtZsumme", settle=1.0, **program_options):
+def calculate_and_close(server, goods_value, result_box="edtZsumme", settle=None, **program_options):
     """One whole use: start, type the goods value, click "Berechne", copy result_box, close the
     window. Returns the copied text and the exit code."""
     app = Program(server, "de_DE.UTF-8", **program_options)
