@@ -118,10 +118,13 @@ class XServer:
 
 
 def start_xvfb(number, screen):
-    """An Xvfb on display number once it takes connections, or None when the number is taken."""
+    """An Xvfb on display number once it takes connections, or None when the number is taken.
+    It never resets: a reset when the last client leaves (a poll of xdotool's, say) drops a
+    program that is connecting at that moment."""
     read_end, write_end = os.pipe()
     process = subprocess.Popen(
-        ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+        ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
