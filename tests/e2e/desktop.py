@@ -2,9 +2,10 @@
 
 The program to start is ZAHLSUMME, run through the words of ZAHLSUMME_LAUNCHER when that is set
 (for example "wine" for the Windows build). ZAHLSUMME_WINDOW_MANAGER names a window manager to run
-on each X server (for example "openbox"), and ZAHLSUMME_MESSAGE_BOX_READER the Windows helper that
-reads a message box's text under Wine. Controls are found by their names in the form description,
-which gives their places in the window's client area.
+on each X server (for example "openbox"). Under Wine, ZAHLSUMME_MESSAGE_BOX_READER and
+ZAHLSUMME_CLIPBOARD_WRITER name the Windows helpers of tools/win32 that read a message box's text and
+set the clipboard. Controls are found by their names in the form description, which gives their
+places in the window's client area.
 """
 
 import os
@@ -255,8 +256,15 @@ class Program:
         return run(["xclip", "-o", "-selection", "clipboard"], self.server.env, check=False)
 
     def set_clipboard(self, text):
+        writer = os.environ.get("ZAHLSUMME_CLIPBOARD_WRITER")
+        if writer:
+            # Wine takes a new X clipboard into its own some time later, so a paste right after
+            # could still bring the old text; its own clipboard, set directly, has it at once.
+            subprocess.run([*launcher(), writer], input=text.encode("utf-8"), env=self.env,
+                           capture_output=True, timeout=TIMEOUT, check=True)
+            return
         # xclip serves the selection from the background until another client takes it or the
-        # server goes, to any number of requests: under Wine a paste came through only so.
+        # server goes, to any number of requests.
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
                        env=self.server.env, timeout=TIMEOUT, check=True)
 
