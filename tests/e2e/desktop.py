@@ -9,7 +9,6 @@ places in the window's client area.
 """
 
 import os
-import random
 import re
 import shlex
 import shutil
@@ -89,18 +88,22 @@ def centre(control, scale=1.0):
 
 
 class XServer:
-    """An Xvfb on a free display number, with the window manager that ZAHLSUMME_WINDOW_MANAGER
-    names; stopped by stop()."""
+    """An Xvfb on a display number it picks itself, with the window manager that
+    ZAHLSUMME_WINDOW_MANAGER names; stopped by stop(). It never resets: a reset when the last
+    client leaves (a poll of xdotool's, say) drops a program that is connecting at that moment."""
 
     def __init__(self, screen="1024x768x24"):
-        # Numbers far above the usual ones, so that no one's fixed display meets this one.
-        for number in random.sample(range(1000, 30000), 20):
-            self.process = start_xvfb(number, screen)
-            if self.process:
-                break
-        else:
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            number = reader.readline().strip()
+        if not number:
+            self.process.kill()
             raise AssertionError("Xvfb did not start")
-        self.display = f":{number}"
+        self.display = ":" + number
         self.env = dict(without_display(os.environ), DISPLAY=self.display)
         self.window_manager = None
         if os.environ.get("ZAHLSUMME_WINDOW_MANAGER"):
@@ -116,24 +119,6 @@ class XServer:
     def stop(self):
         for process in filter(None, (self.window_manager, self.process)):
             stop_process(process)
-
-
-def start_xvfb(number, screen):
-    """An Xvfb on display number once it takes connections, or None when the number is taken.
-    It never resets: a reset when the last client leaves (a poll of xdotool's, say) drops a
-    program that is connecting at that moment."""
-    read_end, write_end = os.pipe()
-    process = subprocess.Popen(
-        ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as reader:
-        ready = reader.readline().strip()
-    if not ready:
-        process.wait()
-        return None
-    return process
 
 
 def stop_process(process):
