@@ -1,6 +1,16 @@
-"""A real X server and the real program on it, driven with xdotool and the X clipboard."""
+"""A real X server and the real program on it, driven with xdotool and the X clipboard.
+
+The program to start is ZAHLSUMME, run through the words of ZAHLSUMME_LAUNCHER when that is set
+(for example "wine" for the Windows build). ZAHLSUMME_WINDOW_MANAGER names a window manager to run
+on each X server (for example "openbox"). Under Wine, ZAHLSUMME_MESSAGE_BOX_READER and
+ZAHLSUMME_CLIPBOARD_WRITER name the Windows helpers of tools/win32 that read a message box's text and
+set the clipboard. Controls are found by their names in the form description, which gives their
+places in the window's client area.
+"""
 
 import os
+import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -8,6 +18,7 @@ import tempfile
 import time
 
 TIMEOUT = 10  # seconds for any one wait
+FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "TForm1.form")
 
 
 def run(args, env, timeout=TIMEOUT, check=True):
@@ -30,13 +41,61 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+# What tells a program which display to use: a desktop session's, or a stale one's from a shell.
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+
+
+def without_display(env):
+    return {name: value for name, value in env.items() if name not in DISPLAY_VARIABLES}
+
+
+def launcher():
+    """The words that start a program of the build under test: none for Linux, "wine" for Windows."""
+    return shlex.split(os.environ.get("ZAHLSUMME_LAUNCHER", ""))
+
+
+def program_command():
+    return [*launcher(), os.environ["ZAHLSUMME"]]
+
+
+def read_layout(path=FORM):
+    """The controls of a form description: name -> (left, top, width, height) in the client area.
+    The form's own block gives its outer place on the screen and is left out."""
+    layout, names = {}, []
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        block = re.fullmatch(r"object (\w+): \w+", line)
+        if block:
+            names.append(block.group(1))
+            if len(names) > 1:
+                layout[names[-1]] = {}
+        elif line == "end":
+            names.pop()
+        elif len(names) > 1:
+            name, _, value = line.partition(" = ")
+            if name in ("Left", "Top", "Width", "Height"):
+                layout[names[-1]][name] = int(value)
+    return {name: (box["Left"], box["Top"], box["Width"], box["Height"]) for name, box in layout.items()}
+
+
+LAYOUT = read_layout()
+
+
+def centre(control, scale=1.0):
+    """The centre of a control in the window's client area, in pixels of a screen at scale."""
+    left, top, width, height = LAYOUT[control]
+    return int((left + width // 2) * scale), int((top + height // 2) * scale)
+
+
 class XServer:
-    """An Xvfb on a display number it picks itself; stopped by stop()."""
+    """An Xvfb on a display number it picks itself, with the window manager that
+    ZAHLSUMME_WINDOW_MANAGER names; stopped by stop(). It never resets: a reset when the last
+    client leaves (a poll of xdotool's, say) drops a program that is connecting at that moment."""
 
     def __init__(self, screen="1024x768x24"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as reader:
@@ -45,42 +104,103 @@ class XServer:
             self.process.kill()
             raise AssertionError("Xvfb did not start")
         self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
-            self.env.pop(name, None)
+        self.env = dict(without_display(os.environ), DISPLAY=self.display)
+        self.window_manager = None
+        if os.environ.get("ZAHLSUMME_WINDOW_MANAGER"):
+            self.start_window_manager(shlex.split(os.environ["ZAHLSUMME_WINDOW_MANAGER"]))
+
+    def start_window_manager(self, command):
+        self.window_manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL)
+        # A manager announces itself on the root window once it manages the screen.
+        wait_for(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env, check=False),
+                 "the window manager")
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        for process in filter(None, (self.window_manager, self.process)):
+            stop_process(process)
+
+
+def stop_process(process):
+    process.terminate()
+    try:
+        process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class SessionBus:
+    """A D-Bus session bus of its own, so that a program, and the accessibility bus it starts, meet
+    no other program's; address is its address."""
+
+    def __init__(self, env):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                                        pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as reader:
+            self.address = reader.readline().strip()
+        if not self.address:
+            stop_process(self.process)
+            raise AssertionError("dbus-daemon did not start")
+
+    def stop(self):
+        stop_process(self.process)
 
 
 class Program:
-    """The built program on an X server, with its own home, runtime folder and session bus."""
+    """The program on an X server, with its own home, runtime folder and session bus.
 
-    def __init__(self, server, lang, args=(), wrapper=(), start_timeout=TIMEOUT):
+    env changes the program's environment: a name with the value None is removed. scale is the
+    screen scale the program draws at (the controls' places grow with it). screen_reader switches
+    on the desktop's accessibility bus before the start, as a screen reader does. Its standard
+    error goes to a file of its own, apart from the session bus's messages."""
+
+    def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
+                 start_timeout=TIMEOUT):
         self.server = server
+        self.scale = scale
         self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
         runtime_dir = os.path.join(self.home, "runtime")
         os.mkdir(runtime_dir, 0o700)
-        self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang)
+        self.stderr_path = os.path.join(self.home, "stderr")
+        self.bus = SessionBus(server.env)
+        self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang,
+                        DBUS_SESSION_BUS_ADDRESS=self.bus.address)
         for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE"):
             self.env.pop(name, None)
-        self.process = subprocess.Popen(["dbus-run-session", "--", *wrapper, os.environ["ZAHLSUMME"], *args],
-                                        env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                        start_new_session=True)
-        self.window = wait_for(self.main_window, "the main window", start_timeout)
+        for name, value in (env or {}).items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
+        self.window = None
+        if screen_reader:
+            run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                 "variant:boolean:true"], self.env)
+        with open(self.stderr_path, "w") as stderr:
+            self.process = subprocess.Popen([*wrapper, *program_command(), *args], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)
+        try:
+            self.window = wait_for(self.main_window, "the main window", start_timeout)
+            self.focus(self.window)
+        except BaseException:
+            self.stop()
+            raise
 
     def main_window(self):
         if self.process.poll() is not None:
-            _, err = self.process.communicate()
-            raise AssertionError(f"the program ended with {self.process.returncode} before its window: {err}")
+            raise AssertionError(f"the program ended with {self.process.returncode} before its window: "
+                                 f"{self.stderr()}")
         windows = self.windows_named("^Zahlsumme$")
         return windows[0] if windows else None
-        self.focus(self.window)
+
+    def stderr(self):
+        with open(self.stderr_path) as stderr:
+            return stderr.read()
 
     def search(self, *criteria):
         """The visible windows that xdotool finds for the criteria."""
@@ -98,12 +218,18 @@ class Program:
         return int(run(["xdotool", "getwindowpid", str(self.window)], self.server.env))
 
     def focus(self, window):
-        run(["xdotool", "windowfocus", "--sync", str(window)], self.server.env)
+        # A window manager hands the focus to the window it activates; without one, X sets it directly.
+        action = "windowactivate" if self.server.window_manager else "windowfocus"
+        run(["xdotool", action, "--sync", str(window)], self.server.env)
 
     def click(self, x, y):
         """A left click at a point of the main window's client area."""
         run(["xdotool", "mousemove", "--window", str(self.window), str(x), str(y), "click", "1"],
             self.server.env)
+
+    def click_on(self, control):
+        """A left click on the centre of a control of the main window, named as in the form."""
+        self.click(*centre(control, self.scale))
 
     def type(self, text):
         run(["xdotool", "type", "--delay", "15", "--", text], self.server.env)
@@ -115,48 +241,91 @@ class Program:
         return run(["xclip", "-o", "-selection", "clipboard"], self.server.env, check=False)
 
     def set_clipboard(self, text):
-        # xclip serves the selection from the background until it is asked once or loses it.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard", "-loops", "1"], input=text, text=True,
+        writer = os.environ.get("ZAHLSUMME_CLIPBOARD_WRITER")
+        if writer:
+            # Wine takes a new X clipboard into its own some time later, so a paste right after
+            # could still bring the old text; its own clipboard, set directly, has it at once.
+            subprocess.run([*launcher(), writer], input=text.encode("utf-8"), env=self.env,
+                           capture_output=True, timeout=TIMEOUT, check=True)
+            return
+        # xclip serves the selection from the background until another client takes it or the
+        # server goes, to any number of requests.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
                        env=self.server.env, timeout=TIMEOUT, check=True)
 
-    def copy_box(self, x, y, settle=1.0):
+    def paste_into(self, control, text):
+        """Replaces a box's text as a person pastes: put text on the clipboard, click into the box,
+        select all, paste."""
+        self.set_clipboard(text)
+        self.click_on(control)
+        self.key("ctrl+a", "ctrl+v")
+
+    def copy_box(self, control, settle=None):
         """Reads a box as a person copies it: click into it, select all, copy. An empty box copies
-        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer."""
+        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer
+        (ZAHLSUMME_COPY_SETTLE seconds unless given, 1 by default; Wine needs more after long texts)."""
+        settle = settle or float(os.environ.get("ZAHLSUMME_COPY_SETTLE", "1"))
         marker = "<nichts kopiert>"
         self.set_clipboard(marker)
-        self.click(x, y)
+        self.click_on(control)
         self.key("ctrl+a", "ctrl+c")
         try:
             return wait_for(lambda: (self.clipboard() or marker) != marker and self.clipboard(), "a copy", settle)
         except AssertionError:
             return ""
 
+    def error_box(self):
+        """The box the program shows over its main window, once it is there."""
+        return wait_for(lambda: [w for w in self.windows() if w != self.window], "the error box")[0]
+
+    def message_in(self, box):
+        """The message of a box, copied with Ctrl+C as a person copies it: Qt copies the title line
+        and then the text. Wine's boxes copy nothing; ZAHLSUMME_MESSAGE_BOX_READER names the
+        Windows helper (tools/win32) that reads the text there instead."""
+        reader = os.environ.get("ZAHLSUMME_MESSAGE_BOX_READER")
+        if reader:
+            title = run(["xdotool", "getwindowname", str(box)], self.server.env).strip()
+            return run([*launcher(), reader, title], self.env)
+        self.focus(box)
+        self.set_clipboard("")
+        self.key("ctrl+c")
+        return wait_for(self.clipboard, "the message").partition("\n")[2]
+
+    def close_box(self, box):
+        """Confirms a box with Enter and gives the focus back to the main window."""
+        self.focus(box)
+        self.key("Return")
+        wait_for(lambda: box not in self.windows(), "the box to close")
+        self.focus(self.window)
+
     def send_close_request(self, window=None):
         run([os.environ["SEND_CLOSE_REQUEST"], str(window or self.window)], self.server.env)
 
     def wait(self, timeout=TIMEOUT):
         """Waits for the program to end; returns its exit code and standard error."""
-        _, err = self.process.communicate(timeout=timeout)
-        return self.process.returncode, err
+        self.process.wait(timeout=timeout)
+        return self.process.returncode, self.stderr()
 
     def stop(self):
         if self.process.poll() is None:
-            os.killpg(self.process.pid, signal.SIGKILL)  # the program, its bus and the session runner
-            self.process.communicate()
+            os.killpg(self.process.pid, signal.SIGKILL)  # the program and whatever it started
+            self.process.wait()
+        self.bus.stop()
         # The next program must not find this one's window while the server is still removing it.
-        wait_for(lambda: self.window not in self.windows_named("."), "the window to go")
+        if self.window:
+            wait_for(lambda: self.window not in self.windows_named("."), "the window to go")
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-def calculate_and_close(server, goods_value, result_place, settle=1.0, **program_options):
-    """One whole use: start, type the goods value, click "Berechne", copy the box at result_place,
-    close the window. Returns the copied text and the exit code."""
+def calculate_and_close(server, goods_value, result_box="edtZsumme", settle=None, **program_options):
+    """One whole use: start, type the goods value, click "Berechne", copy result_box, close the
+    window. Returns the copied text and the exit code."""
     app = Program(server, "de_DE.UTF-8", **program_options)
     try:
-        app.click(244, 58)
+        app.click_on("edtWwert")
         app.type(goods_value)
-        app.click(244, 116)
-        text = app.copy_box(*result_place, settle=settle)
+        app.click_on("btnBerechne")
+        text = app.copy_box(result_box, settle=settle)
         app.send_close_request()
         code, _ = app.wait(timeout=120)
     finally:

@@ -19,7 +19,7 @@ LOG = os.path.abspath("memcheck.log")
 def main():
     server = XServer()
     try:
-        shown, code = calculate_and_close(server, "120,5", (244, 258), settle=60, start_timeout=120, wrapper=[
+        shown, code = calculate_and_close(server, "120,5", "edtZsumme", settle=60, start_timeout=120, wrapper=[
             "valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
             "--errors-for-leak-kinds=definite,indirect", "--error-exitcode=99",
             "--gen-suppressions=all", f"--suppressions={os.path.join(HERE, 'valgrind.supp')}", f"--log-file={LOG}"])

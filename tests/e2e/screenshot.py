@@ -24,15 +24,14 @@ def main(target, *settings):
         if server.env.pop("DARK", None):
             config = dark_theme_config()
             server.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
-        app = Program(server, "de_DE.UTF-8")
+        app = Program(server, "de_DE.UTF-8", scale=float(server.env.get("QT_SCALE_FACTOR", "1")))
         try:
-            scale = float(server.env.get("QT_SCALE_FACTOR", "1"))
-            app.click(int(244 * scale), int(58 * scale))
+            app.click_on("edtWwert")
             app.type("120,5")
-            app.click(int(244 * scale), int(116 * scale))
-            app.copy_box(int(244 * scale), int(258 * scale))  # waits until the total is there
+            app.click_on("btnBerechne")
+            app.copy_box("edtZsumme")  # waits until the total is there
             app.key("End")  # no selection in the picture
-            app.click(int(300 * scale), int(58 * scale))
+            app.click_on("edtWwert")  # the cursor behind the goods value
             subprocess.run(["import", "-window", str(app.window), target], env=server.env, timeout=TIMEOUT, check=True)
         finally:
             app.stop()

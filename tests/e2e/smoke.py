@@ -11,7 +11,7 @@ from desktop import XServer, calculate_and_close
 def main():
     server = XServer()
     try:
-        total, code = calculate_and_close(server, "10", (244, 258), settle=10)
+        total, code = calculate_and_close(server, "10", "edtZsumme", settle=10)
     finally:
         server.stop()
     print(f"installed program: total {total!r}, exit code {code}")

@@ -1,0 +1,61 @@
+"""End-to-end tests of the start in the environments a desktop or a shell leaves behind: which
+display the program uses, and the one German line when there is none."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from desktop import TIMEOUT, program_command, without_display
+from window_case import WindowTest
+
+
+class WithoutDisplay(unittest.TestCase):
+    def setUp(self):
+        # A runtime folder with no display sockets in it, as a fresh login has.
+        self.runtime_dir = tempfile.mkdtemp(prefix="zahlsumme-runtime-")
+        self.addCleanup(shutil.rmtree, self.runtime_dir, ignore_errors=True)
+
+    def start(self, **variables):
+        env = dict(without_display(os.environ), XDG_RUNTIME_DIR=self.runtime_dir, **variables)
+        result = subprocess.run(program_command(), env=env, capture_output=True, text=True, timeout=TIMEOUT)
+        return result.returncode, result.stderr
+
+    def test_no_display_gives_one_line_and_exit_code_1(self):
+        code, err = self.start()
+        self.assertEqual(code, 1)
+        self.assertEqual(err, "zahlsumme: Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt.\n")
+
+    def test_a_display_that_cannot_be_opened_gives_one_line_and_exit_code_1(self):
+        code, err = self.start(DISPLAY=":4711")
+        self.assertEqual(code, 1)
+        self.assertEqual(err, "zahlsumme: Die grafische Anzeige „:4711“ lässt sich nicht öffnen.\n")
+
+    def test_a_display_named_but_not_reachable_gives_one_german_line_and_exit_code_1(self):
+        # A stale Wayland name from an ssh or sudo shell, or a platform forced to X without an X display.
+        for variables in [{"WAYLAND_DISPLAY": "wayland-0"}, {"QT_QPA_PLATFORM": "xcb"}]:
+            with self.subTest(**variables):
+                code, err = self.start(**variables)
+                self.assertEqual(code, 1, err)
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertTrue(err.endswith("\n"), err)
+                self.assertTrue(err.startswith("zahlsumme: "), err)
+                self.assertIn("grafische Anzeige", err)
+
+
+class WindowWithAStaleWaylandName(WindowTest):
+    # A live X display, and a Wayland name whose socket is not in the runtime folder.
+    ENV = {"WAYLAND_DISPLAY": "wayland-0"}
+
+    def test_uses_the_x_display_quietly(self):
+        self.calculate("120,5")
+        self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+        self.app.send_close_request()
+        code, err = self.app.wait()
+        self.assertEqual(code, 0, err)
+        self.assertEqual(err, "")
+
+
+if __name__ == "__main__":
+    unittest.main()

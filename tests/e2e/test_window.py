@@ -1,0 +1,88 @@
+"""End-to-end tests: the built zahlsumme under Xvfb, used with mouse, keyboard and clipboard."""
+
+import unittest
+
+from desktop import run
+from window_case import WindowTest, isolated
+
+
+class GermanWindow(WindowTest):
+    def test_starts_with_empty_results_and_the_discount_placeholder(self):
+        self.assertEqual(self.app.copy_box("edtWwert"), "")
+        self.assertEqual(self.results(), ("", "edtRabatt", ""))
+
+    def test_calculates_with_a_comma(self):
+        # Shipping, discount, total. From 131 072 up a float's step is coarser than a cent, and the
+        # three large totals are exact half cents in single precision: ties rounded away from zero.
+        for typed, expected in [("120,5", ("0,00", "1,81", "118,69")),
+                                ("10", ("3,50", "0,15", "13,50")),
+                                ("100,01", ("0,00", "1,50", "98,51")),
+                                ("-20", ("3,50", "-0,30", "-16,50")),
+                                ("134405,20", ("0,00", "2016,08", "132389,13")),
+                                ("1234567,89", ("0,00", "18518,52", "1216049,38"))]:
+            with self.subTest(typed=typed):
+                self.calculate(typed)
+                self.assertEqual(self.results(), expected)
+                self.assertEqual(self.app.copy_box("edtWwert"), typed)
+
+    def test_typed_keys_move_focus_to_the_button_and_space_calculates(self):
+        self.enter_goods_value("50")
+        self.app.key("Tab", "Tab", "Tab", "space")
+        self.assertEqual(self.results(), ("3,50", "0,75", "53,50"))
+
+    def test_enter_in_the_goods_box_does_not_calculate(self):
+        self.enter_goods_value("10")
+        self.app.key("Return", "KP_Enter")
+        self.assertEqual(self.results(), ("", "edtRabatt", ""))
+
+    def test_an_invalid_value_shows_an_error_box_and_keeps_everything(self):
+        self.calculate("120,5")
+        for typed in ["abc", ""]:
+            with self.subTest(typed=typed):
+                self.calculate(typed)
+                box = self.app.error_box()
+                self.assertEqual(run(["xdotool", "getwindowname", str(box)], self.server.env).strip(), "zahlsumme")
+                message = self.app.message_in(box)
+                self.app.close_box(box)
+                self.assertEqual(message, isolated(typed) + " ist keine gültige Zahl.")
+                self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+                self.assertEqual(self.app.copy_box("edtWwert"), typed)
+
+    def test_a_close_request_ends_the_program_with_exit_code_0(self):
+        self.calculate("10")
+        self.app.send_close_request()
+        code, err = self.app.wait()
+        self.assertEqual(code, 0, err)
+
+
+class EnglishWindow(WindowTest):
+    LANG = "en_US.UTF-8"
+
+    def test_calculates_with_a_point(self):
+        for typed, expected in [("120.5", ("0.00", "1.81", "118.69")),
+                                ("12345.67", ("0.00", "185.19", "12160.49")),
+                                ("1064548.37", ("0.00", "15968.23", "1048580.13"))]:
+            with self.subTest(typed=typed):
+                self.calculate(typed)
+                self.assertEqual(self.results(), expected)
+
+    def test_the_comma_is_not_a_number_here(self):
+        self.calculate("120,5")
+        box = self.app.error_box()
+        message = self.app.message_in(box)
+        self.app.close_box(box)
+        self.assertEqual(message, isolated("120,5") + " ist keine gültige Zahl.")
+
+
+class WindowWithArguments(WindowTest):
+    # Neither the program nor Qt takes options from the command line.
+    ARGS = ("120,5", "--help", "-platform", "offscreen", "-reverse")
+
+    def test_arguments_change_nothing(self):
+        self.assertEqual(self.results(), ("", "edtRabatt", ""))
+        self.calculate("120,5")
+        self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,66 @@
+// read-message-box TITLE: prints the text of the visible message box titled TITLE, in UTF-8, for
+// the end-to-end tests of the Windows build. Wine's message boxes do not copy their text on
+// Ctrl+C, so the tests ask for it through the window functions instead. Exit code 1: no such box.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+struct TBoxSearch {
+  const wchar_t *Title;
+  HWND Box;
+};
+
+std::wstring WindowText(HWND Window) {
+  std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
+  Text.resize(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size())));
+  return Text;
+}
+
+bool HasClass(HWND Window, const wchar_t *ClassName) {
+  wchar_t Name[32];
+  return GetClassNameW(Window, Name, 32) && _wcsicmp(Name, ClassName) == 0;
+}
+
+// Message boxes are dialogs: the window class #32770.
+BOOL CALLBACK FindBox(HWND Window, LPARAM Search) {
+  auto &BoxSearch = *reinterpret_cast<TBoxSearch *>(Search);
+  if (IsWindowVisible(Window) && HasClass(Window, L"#32770") && WindowText(Window) == BoxSearch.Title) {
+    BoxSearch.Box = Window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The message is the one static control with a text; the icon's has none.
+BOOL CALLBACK FindMessage(HWND Child, LPARAM Message) {
+  auto &Text = *reinterpret_cast<std::wstring *>(Message);
+  if (HasClass(Child, L"Static"))
+    Text = WindowText(Child);
+  return Text.empty();
+}
+
+std::string ToUtf8(const std::wstring &Text) {
+  const int Length = static_cast<int>(Text.size());
+  std::string Utf8(WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, nullptr);
+  return Utf8;
+}
+
+} // namespace
+
+int wmain(int ArgumentCount, wchar_t **Arguments) {
+  if (ArgumentCount != 2)
+    return 2;
+  TBoxSearch BoxSearch{Arguments[1], nullptr};
+  EnumWindows(FindBox, reinterpret_cast<LPARAM>(&BoxSearch));
+  if (!BoxSearch.Box)
+    return 1;
+  std::wstring Message;
+  EnumChildWindows(BoxSearch.Box, FindMessage, reinterpret_cast<LPARAM>(&Message));
+  const std::string Utf8 = ToUtf8(Message);
+  DWORD Written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
+  return 0;
+}
