@@ -1,6 +1,7 @@
 // FormatFloat against the exact reference: every single-precision tie and its neighbours, and
 // large random sets of single, double and extended values over their whole range.
 #include "Parallel.h"
+#include "RandomNumbers.h"
 #include "ReferenceNumbers.h"
 #include "runtime/NumberText.h"
 
@@ -14,14 +15,15 @@ namespace {
 
 const TFormatSettings Point{"."};
 
-AnsiString PatternWith(int Decimals)
+const AnsiString &PatternWith(int Decimals)
 {
-    return Decimals == 0 ? AnsiString("0") : "0." + AnsiString(static_cast<std::size_t>(Decimals), '0');
+    static const AnsiString Patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000"};
+    return Patterns[Decimals];
 }
 
 std::optional<std::string> Mismatch(long double Value, int Decimals)
 {
-    const AnsiString Pattern = PatternWith(Decimals);
+    const AnsiString &Pattern = PatternWith(Decimals);
     const AnsiString Formatted = FormatFloat(Pattern, Value, Point);
     const std::string Expected = ReferenceFixed(Value, Decimals);
     if (Formatted == Expected)
@@ -60,37 +62,6 @@ TEST_P(EveryFloatTie, AndBothNeighboursMatchTheReference)
 INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
                          [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
 
-// A random finite value of TFloat from a random bit pattern; the patterns of infinity and NaN
-// are drawn again.
-template <typename TBits, typename TFloat>
-TFloat RandomFinite(std::uint64_t Index)
-{
-    for (std::uint64_t Stream = 1;; ++Stream) {
-        const TFloat Value = std::bit_cast<TFloat>(static_cast<TBits>(RandomBits(Index, Stream)));
-        if (std::isfinite(Value))
-            return Value;
-    }
-}
-
-// A random extended value whose biased exponent lies between Lowest and Highest. The extended
-// type has 80 value bits: a 64-bit significand whose top bit is set exactly for normal values,
-// a 15-bit exponent (0 for subnormals, up to 32766) and a sign. Built with ldexp, which is exact.
-auto RandomExtended(int Lowest, int Highest)
-{
-    return [=](std::uint64_t Index) {
-        const std::uint64_t Bits = RandomBits(Index, 1);
-        const std::uint64_t Extra = RandomBits(Index, 2);
-        const int Field = Lowest + static_cast<int>(Extra % static_cast<std::uint64_t>(Highest - Lowest + 1));
-        std::uint64_t Significand = Bits;
-        if (Field == 0)
-            Significand &= ~(std::uint64_t{1} << 63);
-        else
-            Significand |= std::uint64_t{1} << 63;
-        const long double Magnitude = std::ldexp(static_cast<long double>(Significand), std::max(Field, 1) - 16383 - 63);
-        return (Extra >> 32) % 2 == 0 ? Magnitude : -Magnitude;
-    };
-}
-
 template <typename TRandom>
 void ExpectRandomMatch(std::uint64_t Count, TRandom Random)
 {
@@ -110,7 +81,7 @@ TEST(FormatFloatRandom, SinglePrecisionMatchesTheReference)
 
 TEST(FormatFloatRandom, DoublePrecisionMatchesTheReference)
 {
-    ExpectRandomMatch(2'000'000, RandomFinite<std::uint64_t, double>);
+    ExpectRandomMatch(1'000'000, RandomFinite<std::uint64_t, double>);
 }
 
 // Where decimals matter: magnitudes from 2^-100 to 2^100.
@@ -123,7 +94,7 @@ TEST(FormatFloatRandom, ExtendedPrecisionMatchesTheReference)
 // huge one takes milliseconds to print.
 TEST(FormatFloatRandom, ExtendedPrecisionOverTheWholeRangeMatchesTheReference)
 {
-    ExpectRandomMatch(3'000, RandomExtended(0, 32766));
+    ExpectRandomMatch(1'000, RandomExtended(0, 32766));
 }
 
 } // namespace

@@ -99,13 +99,15 @@ TBigUnsigned &TBigUnsigned::MultiplyAdd(std::uint32_t Factor, std::uint32_t Adde
     return *this;
 }
 
-std::uint32_t TBigUnsigned::DivideSmall(std::uint32_t Divisor)
+std::uint32_t TBigUnsigned::DivideByBillion()
 {
+    // A constant divisor, which the compiler turns into a multiplication.
+    constexpr std::uint64_t Billion = 1'000'000'000;
     std::uint64_t Remainder = 0;
     for (std::size_t I = FLimbs.size(); I-- > 0;) {
         const std::uint64_t Wide = (Remainder << 32) | FLimbs[I];
-        FLimbs[I] = static_cast<std::uint32_t>(Wide / Divisor);
-        Remainder = Wide % Divisor;
+        FLimbs[I] = static_cast<std::uint32_t>(Wide / Billion);
+        Remainder = Wide % Billion;
     }
     Trim();
     return static_cast<std::uint32_t>(Remainder);
@@ -171,17 +173,17 @@ std::string TBigUnsigned::Decimal() const
 {
     if (IsZero())
         return "0";
+    // Nine digits at a time from the bottom up; a limb never needs more than ten.
     TBigUnsigned Rest = *this;
-    std::string Reversed;
-    Reversed.reserve(10 * FLimbs.size());
+    std::string Text(10 * FLimbs.size() + 9, '0');
+    std::size_t Pos = Text.size();
     while (!Rest.IsZero()) {
-        std::uint32_t Chunk = Rest.DivideSmall(1'000'000'000);
+        std::uint32_t Chunk = Rest.DivideByBillion();
         for (int I = 0; I < 9; ++I, Chunk /= 10)
-            Reversed += static_cast<char>('0' + Chunk % 10);
+            Text[--Pos] = static_cast<char>('0' + Chunk % 10);
     }
-    while (Reversed.size() > 1 && Reversed.back() == '0')
-        Reversed.pop_back();
-    return std::string(Reversed.rbegin(), Reversed.rend());
+    Text.erase(0, Text.find_first_not_of('0'));
+    return Text;
 }
 
 TBigUnsigned PowerOfTen(std::size_t Exponent)

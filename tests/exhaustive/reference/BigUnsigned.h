@@ -22,8 +22,8 @@ public:
     // Keeps the bits below Bits: the value modulo 2^Bits.
     TBigUnsigned &KeepLowBits(std::size_t Bits);
     TBigUnsigned &MultiplyAdd(std::uint32_t Factor, std::uint32_t Addend = 0);
-    // Divides in place and returns the remainder.
-    std::uint32_t DivideSmall(std::uint32_t Divisor);
+    // Divides by 10^9 in place and returns the remainder: nine decimal digits.
+    std::uint32_t DivideByBillion();
     TBigUnsigned &Subtract(const TBigUnsigned &Other); // Other must not be larger
     TBigUnsigned &Add(const TBigUnsigned &Other);
 

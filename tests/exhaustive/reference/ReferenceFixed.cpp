@@ -9,7 +9,7 @@ std::string ReferenceFixed(long double Value, int Decimals)
     // |Value| = Significand * 2^Exponent exactly, with a 64-bit integer significand.
     int Exponent = 0;
     const long double Fraction = std::frexp(std::fabs(Value), &Exponent);
-    const auto Significand = static_cast<std::uint64_t>(std::ldexp(Fraction, 64));
+    const auto Significand = static_cast<std::uint64_t>(Fraction * 0x1p64L); // exact: a power of two
     Exponent -= 64;
 
     // Integer part, and the fraction as Numerator / 2^FractionBits.
@@ -20,7 +20,7 @@ std::string ReferenceFixed(long double Value, int Decimals)
         Integer.ShiftLeft(static_cast<std::size_t>(Exponent));
     } else {
         FractionBits = static_cast<std::size_t>(-Exponent);
-        Numerator = Integer;
+        Numerator = TBigUnsigned(Significand);
         Numerator.KeepLowBits(FractionBits);
         Integer.ShiftRight(FractionBits);
     }

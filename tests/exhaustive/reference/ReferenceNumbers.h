@@ -11,7 +11,8 @@
 // zero, written with a point ("-12.35", "3"); a result of zero carries no minus sign.
 std::string ReferenceFixed(long double Value, int Decimals);
 
-// The decimal number Text ("-12.5e-3": optional sign, digits with at most one point, optional
-// exponent) rounded to the nearest extended value, ties to even, subnormals included; infinity
-// with the text's sign beyond the extended range.
-long double ReferenceParse(std::string_view Text);
+// Whether Value is the decimal number Text ("-12.5e-3": optional sign, digits with at most one
+// point, optional exponent) rounded to the nearest extended value, ties to even, subnormals
+// included: Text lies between the points halfway to Value's neighbours. Beyond the range, the
+// answer is infinity with the text's sign; a zero carries the text's sign too.
+bool IsNearestExtended(std::string_view Text, long double Value);
