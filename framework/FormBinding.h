@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "Graphics.h"
 
 #include <functional>
 #include <vector>
@@ -23,7 +24,7 @@ struct TPublishedHandler {
 struct TFormBinding {
     const char *ClassName;
     const char *Description; // the text of the form description, embedded at build time
-    const char *const *Icon; // XPM lines, or nullptr for none
+    const TIcon *Icon;       // decoded once by the form class, or nullptr for none
     std::vector<TPublishedField> Fields;
     std::vector<TPublishedHandler> Handlers;
 };

@@ -250,5 +250,5 @@ void TForm::ReadDescription(const TFormBinding &Binding)
         Fixup();
     BindFields(Root, Context);
     if (Binding.Icon)
-        SetIcon(Binding.Icon);
+        SetIcon(*Binding.Icon);
 }

@@ -4,7 +4,7 @@
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateForm(*this), clBtnFace) {}
 
-void TForm::SetIcon(const char *const *Xpm) { Platform::SetIcon(Handle(), Xpm); }
+void TForm::SetIcon(const TIcon &Icon) { Platform::SetIcon(Handle(), Icon); }
 
 void TForm::Show()
 {
@@ -15,21 +15,4 @@ void TForm::Show()
             Control->SetFocus();
             break;
         }
-}
-
-void TApplication::ComponentRemoved(TComponent *Component)
-{
-    if (Component == FMainForm)
-        FMainForm = nullptr;
-}
-
-void TApplication::HandleException(TObject *)
-{
-    try {
-        throw;
-    } catch (const Exception &E) {
-        ShowException(E);
-    } catch (...) {
-        ShowException(Exception(""));
-    }
 }

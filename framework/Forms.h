@@ -13,8 +13,8 @@ public:
     AnsiString Caption() const { return GetText(); }
     void SetCaption(const AnsiString &Value) { SetText(Value); }
 
-    // The picture in the window's title bar and task switcher, as XPM lines.
-    void SetIcon(const char *const *Xpm);
+    // The picture in the window's title bar and task switcher.
+    void SetIcon(const TIcon &Icon);
 
     // The density the description was designed at; the platform scales for other screens.
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -69,8 +69,9 @@ public:
 
     TForm *MainForm() const { return FMainForm; }
 
-    // The standard error box: modal, with the error icon, the message and an OK button. Without
-    // a display, the message goes to standard error.
+    // The standard error box: modal to the main form, with the error icon, the message and an OK
+    // button, titled with the program's name. Before the desktop is reached, the message goes to
+    // standard error.
     void ShowException(const Exception &E);
     // Shows the exception being handled; for one not derived from Exception, an empty message.
     void HandleException(TObject *Sender);
@@ -82,8 +83,6 @@ private:
     void ShutDown();
     TForm *FMainForm = nullptr;
     AnsiString FTitle; // the error box's caption: the executable's name
-    struct TPlatform;
-    std::unique_ptr<TPlatform> FPlatform;
 };
 
 extern TApplication *const Application;

@@ -22,10 +22,11 @@ void TForm1::btnBerechneClick(TObject *)
 
 const TFormBinding &FormBindingOf(const TForm1 *)
 {
+    static const TIcon Icon = IconFromXpm(MainIcon); // decoded once, for every window of the class
     static const TFormBinding Binding{
         "TForm1",
         TForm1Description,
-        MainIcon,
+        &Icon,
         {PUBLISHED(TForm1, edtWwert), PUBLISHED(TForm1, edtVkosten), PUBLISHED(TForm1, edtZsumme),
          PUBLISHED(TForm1, btnBerechne), PUBLISHED(TForm1, Label1), PUBLISHED(TForm1, Label2),
          PUBLISHED(TForm1, Label3), PUBLISHED(TForm1, Label4), PUBLISHED(TForm1, Label5),

@@ -1,5 +1,9 @@
-// The application object on Qt: the connection to the desktop, the event loop and the error box.
-#include "framework/Forms.h"
+// The application's half on Qt: the connection to the desktop, the event loop and the error box.
+#include "QtHandle.h"
+#include "QtText.h"
+
+#include "framework/Platform.h"
+#include "runtime/Exception.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +12,8 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
-
-struct TApplication::TPlatform {
-    std::unique_ptr<QApplication> Qt;
-};
 
 namespace {
 
@@ -46,56 +46,44 @@ int QtArgc = 1;
 char QtProgramName[] = "zahlsumme";
 char *QtArgv[] = {QtProgramName, nullptr};
 
+// Freed by ShutDown, never at exit: when an error ends the program early, Qt's own statics may
+// be gone by the time static destructors run.
+QApplication *QtApplication = nullptr;
+
 } // namespace
 
-// Never destroyed: when an error ends the program early, the forms and the toolkit are left to the
-// operating system, because Qt's own statics may be gone by the time static destructors run.
-TApplication *const Application = new TApplication;
+namespace Platform {
 
-TApplication::TApplication() : TComponent(nullptr), FTitle(program_invocation_short_name), FPlatform(new TPlatform) {}
-
-TApplication::~TApplication() { ShutDown(); }
-
-void TApplication::Initialize()
+void Initialize()
 {
-    if (FPlatform->Qt)
-        return;
     RequireDisplay();
-    FPlatform->Qt = std::make_unique<QApplication>(QtArgc, QtArgv);
+    QtApplication = new QApplication(QtArgc, QtArgv);
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
 }
 
-void TApplication::ShutDown()
+bool IsInitialized() { return QtApplication != nullptr; }
+
+void RunEventLoop() { QApplication::exec(); }
+
+void QuitEventLoop() { QCoreApplication::quit(); }
+
+void ShutDown()
 {
-    DestroyComponents();
-    FPlatform->Qt.reset();
+    delete QtApplication;
+    QtApplication = nullptr;
 }
 
-void TApplication::Run()
+void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
 {
-    if (!FPlatform->Qt)
-        throw Exception("Application->Initialize() wurde nicht aufgerufen.");
-    if (FMainForm) {
-        FMainForm->Show();
-        QApplication::exec();
-    }
-    // The loop is over: free the forms, then the toolkit, while all of Qt still exists.
-    ShutDown();
-}
-
-void TApplication::Terminate() { QCoreApplication::quit(); }
-
-void TApplication::ShowException(const Exception &E)
-{
-    if (!FPlatform->Qt) {
-        std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), E.Message().c_str());
-        return;
-    }
-    const QString Title = QString::fromStdString(FTitle);
-    const QString Message = QString::fromStdString(E.Message());
-    QMessageBox Box(QMessageBox::Critical, Title, Message, QMessageBox::Ok);
+    const QString QtTitle = ToQt(Title);
+    const QString QtMessage = ToQt(Message);
+    QMessageBox Box(QMessageBox::Critical, QtTitle, QtMessage, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
     // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
     QShortcut Copy(QKeySequence::Copy, &Box);
-    QObject::connect(&Copy, &QShortcut::activated, [&] { QGuiApplication::clipboard()->setText(Title + '\n' + Message); });
+    QObject::connect(&Copy, &QShortcut::activated, [&] { QGuiApplication::clipboard()->setText(QtTitle + '\n' + QtMessage); });
     Box.exec();
 }
+
+AnsiString ProgramName() { return program_invocation_short_name; }
+
+} // namespace Platform

@@ -6,8 +6,24 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 struct TWidgetHandle {
+    // What the backend made for the control, recorded when it was made.
+    enum class TKind { Edit, Button, Label, Form };
+    TKind Kind;
+    TControl &Control;
     QPointer<QWidget> Widget; // null once Qt has freed it with a parent
+
+    // The widget as the class it was made as, or nullptr for a control of another kind.
+    QLineEdit *Edit() const;
+    QPushButton *Button() const;
+    QLabel *Label() const;
 };
 
 inline QWidget *WidgetOf(const TControl &Control) { return Control.Handle().Widget; }
+
+// The handle that Widget was made for, or nullptr for a widget of Qt's own.
+TWidgetHandle *HandleOf(const QWidget *Widget);

@@ -1,28 +1,27 @@
 // The framework's controls on Qt Widgets.
 #include "QtHandle.h"
+#include "QtText.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
-QString ToQt(const AnsiString &Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
-
-AnsiString FromQt(const QString &Text)
-{
-    const QByteArray Utf8 = Text.toUtf8();
-    return AnsiString(Utf8.constData(), static_cast<std::size_t>(Utf8.size()));
-}
+using TKind = TWidgetHandle::TKind;
 
 // A button clicks on Enter as well as on Space while it has the focus; it is never a default
 // button, so Enter elsewhere does nothing.
@@ -41,35 +40,45 @@ protected:
     }
 };
 
-// A form's window: closing the main form ends the application's event loop.
+// A form's window: the framework hears when the user closes it.
 class TQtForm : public QWidget {
 public:
-    explicit TQtForm(TForm &Form) : FForm(Form) {}
+    explicit TQtForm(TForm &Form) : QWidget(nullptr, Qt::Window), FForm(Form) {}
 
 protected:
     void closeEvent(QCloseEvent *Event) override
     {
         QWidget::closeEvent(Event);
-        if (Event->isAccepted() && Application->MainForm() == &FForm)
-            Application->Terminate();
+        if (Event->isAccepted())
+            Platform::FormClosed(FForm);
     }
 
 private:
     TForm &FForm;
 };
 
+// Screen readers see a form as a window named after its title; Qt's default for a plain widget
+// is an unnamed pane.
+QAccessibleInterface *FormAccessible(const QString &, QObject *Object)
+{
+    auto *Widget = qobject_cast<QWidget *>(Object);
+    const TWidgetHandle *Handle = HandleOf(Widget);
+    if (!Handle || Handle->Kind != TKind::Form)
+        return nullptr;
+    return new QAccessibleWidget(Widget, QAccessible::Window);
+}
+
+const char *const HandleProperty = "zahlsumme.handle";
+
 // Widgets exist only inside a running application; Qt would abort the process otherwise.
 template <typename TWidget, typename... TArgs>
-TWidget *NewWidget(TArgs &&...Args)
+TWidgetHandlePtr NewHandle(TKind Kind, TControl &Control, TArgs &&...Args)
 {
     if (!QApplication::instance())
         throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
-    return new TWidget(std::forward<TArgs>(Args)...);
-}
-
-TWidgetHandlePtr Wrap(QWidget *Widget)
-{
-    return TWidgetHandlePtr(new TWidgetHandle{Widget});
+    TWidgetHandlePtr Handle(new TWidgetHandle{Kind, Control, new TWidget(std::forward<TArgs>(Args)...)});
+    Handle->Widget->setProperty(HandleProperty, QVariant::fromValue(static_cast<void *>(Handle.get())));
+    return Handle;
 }
 
 QPalette::ColorRole RoleOf(TColor Color)
@@ -100,22 +109,23 @@ QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole 
 // Static texts grow to show their whole caption in whatever font the desktop picked.
 void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
 
-// A Qt exception-safe call of program code: nothing thrown may unwind through Qt's event code.
-template <typename F>
-void Guarded(TObject *Sender, F &&Call) noexcept
+QWidget &Expect(const TWidgetHandle &Handle, TKind Kind)
 {
-    try {
-        Call();
-    } catch (...) {
-        try {
-            Application->HandleException(Sender);
-        } catch (...) {
-            // the error box itself failed; there is nothing left to show it with
-        }
-    }
+    if (Handle.Kind != Kind || !Handle.Widget)
+        throw Exception("Diese Eigenschaft gibt es für „" + Handle.Control.Name() + "“ nicht.");
+    return *Handle.Widget;
 }
 
 } // namespace
+
+QLineEdit *TWidgetHandle::Edit() const { return Kind == TKind::Edit ? static_cast<QLineEdit *>(Widget.data()) : nullptr; }
+QPushButton *TWidgetHandle::Button() const { return Kind == TKind::Button ? static_cast<QPushButton *>(Widget.data()) : nullptr; }
+QLabel *TWidgetHandle::Label() const { return Kind == TKind::Label ? static_cast<QLabel *>(Widget.data()) : nullptr; }
+
+TWidgetHandle *HandleOf(const QWidget *Widget)
+{
+    return Widget ? static_cast<TWidgetHandle *>(Widget->property(HandleProperty).value<void *>()) : nullptr;
+}
 
 void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
 {
@@ -125,24 +135,37 @@ void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
 
 namespace Platform {
 
-TWidgetHandlePtr CreateEdit(TEdit &) { return Wrap(NewWidget<QLineEdit>()); }
+TWidgetHandlePtr CreateEdit(TEdit &Control)
+{
+    auto Handle = NewHandle<QLineEdit>(TKind::Edit, Control);
+    // The box holds whatever a paste brings, so that the calculation sees exactly the text shown.
+    Handle->Edit()->setMaxLength(std::numeric_limits<int>::max());
+    return Handle;
+}
 
 TWidgetHandlePtr CreateButton(TButton &Control)
 {
-    auto *Button = NewWidget<TQtButton>();
+    auto Handle = NewHandle<TQtButton>(TKind::Button, Control);
+    QPushButton *Button = Handle->Button();
     Button->setAutoDefault(false);
-    QObject::connect(Button, &QPushButton::clicked, Button, [&Control] { Guarded(&Control, [&] { Control.Click(); }); });
-    return Wrap(Button);
+    QObject::connect(Button, &QPushButton::clicked, Button, [&Control] { RunEventHandler(&Control, [&] { Control.Click(); }); });
+    return Handle;
 }
 
-TWidgetHandlePtr CreateLabel(TLabel &)
+TWidgetHandlePtr CreateLabel(TLabel &Control)
 {
-    auto *Label = NewWidget<QLabel>();
-    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
-    return Wrap(Label);
+    auto Handle = NewHandle<QLabel>(TKind::Label, Control);
+    Handle->Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
+    Handle->Label()->setTextFormat(Qt::PlainText);
+    return Handle;
 }
 
-TWidgetHandlePtr CreateForm(TForm &Control) { return Wrap(NewWidget<TQtForm>(Control)); }
+TWidgetHandlePtr CreateForm(TForm &Control)
+{
+    static const bool AccessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
+    (void)AccessibleAsWindow;
+    return NewHandle<TQtForm>(TKind::Form, Control, Control);
+}
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
@@ -153,42 +176,40 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
 {
     QWidget &Widget = *Handle.Widget;
-    if (Widget.isWindow()) {
+    if (Handle.Kind == TKind::Form) {
         Widget.move(Left, Top); // the outer position
         Widget.resize(Width, Height);
         return;
     }
     Widget.setGeometry(Left, Top, Width, Height);
-    if (auto *Label = qobject_cast<QLabel *>(&Widget))
+    if (QLabel *Label = Handle.Label())
         FitCaption(*Label);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
 {
-    const QWidget *Widget = Handle.Widget;
-    if (auto *Edit = qobject_cast<const QLineEdit *>(Widget))
-        return FromQt(Edit->text());
-    if (auto *Label = qobject_cast<const QLabel *>(Widget))
-        return FromQt(Label->text());
-    if (auto *Button = qobject_cast<const QAbstractButton *>(Widget))
-        return FromQt(Button->text());
-    return FromQt(Widget->windowTitle());
+    switch (Handle.Kind) {
+    case TKind::Edit: return FromQt(Handle.Edit()->text());
+    case TKind::Button: return FromQt(Handle.Button()->text());
+    case TKind::Label: return FromQt(Handle.Label()->text());
+    case TKind::Form: break;
+    }
+    return FromQt(Handle.Widget->windowTitle());
 }
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    QWidget *Widget = Handle.Widget;
-    if (auto *Edit = qobject_cast<QLineEdit *>(Widget)) {
-        Edit->setText(ToQt(Text));
-        Edit->setCursorPosition(0); // a long amount shows its first digits
-    } else if (auto *Label = qobject_cast<QLabel *>(Widget)) {
-        Label->setTextFormat(Qt::PlainText);
-        Label->setText(ToQt(Text));
-        FitCaption(*Label);
-    } else if (auto *Button = qobject_cast<QAbstractButton *>(Widget)) {
-        Button->setText(ToQt(Text));
-    } else {
-        Widget->setWindowTitle(ToQt(Text));
+    switch (Handle.Kind) {
+    case TKind::Edit:
+        Handle.Edit()->setText(ToQt(Text));
+        Handle.Edit()->setCursorPosition(0); // a long amount shows its first digits
+        return;
+    case TKind::Button: Handle.Button()->setText(ToQt(Text)); return;
+    case TKind::Label:
+        Handle.Label()->setText(ToQt(Text));
+        FitCaption(*Handle.Label());
+        return;
+    case TKind::Form: Handle.Widget->setWindowTitle(ToQt(Text)); return;
     }
 }
 
@@ -211,7 +232,7 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     QWidget &Widget = *Handle.Widget;
     Widget.setBackgroundRole(UseColor(Widget, Color, Widget.backgroundRole()));
-    Widget.setAutoFillBackground(Widget.isWindow());
+    Widget.setAutoFillBackground(Handle.Kind == TKind::Form);
 }
 
 void SetTabChain(const std::vector<TWinControl *> &Controls)
@@ -227,27 +248,31 @@ void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 
 void SetFocus(TWidgetHandle &Handle) { Handle.Widget->setFocus(Qt::OtherFocusReason); }
 
-void SetReadOnly(TWidgetHandle &Handle, bool ReadOnly)
+void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    static_cast<QLineEdit *>(Handle.Widget.data())->setReadOnly(ReadOnly);
+    static_cast<QLineEdit &>(Expect(Edit, TKind::Edit)).setReadOnly(ReadOnly);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Qt's accessibility names a box after the label whose buddy it is.
-    static_cast<QLabel *>(Label.Widget.data())->setBuddy(Box ? Box->Widget.data() : nullptr);
+    static_cast<QLabel &>(Expect(Label, TKind::Label)).setBuddy(Box ? Box->Widget.data() : nullptr);
 }
 
-void SetIcon(TWidgetHandle &Form, const char *const *Xpm)
+void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 {
-    const QPixmap Pixmap(Xpm);
-    QIcon Icon(Pixmap);
+    QImage Image(Icon.Width, Icon.Height, QImage::Format_ARGB32);
+    for (int Row = 0; Row < Icon.Height; ++Row)
+        for (int Column = 0; Column < Icon.Width; ++Column)
+            Image.setPixel(Column, Row, Icon.Pixels[static_cast<std::size_t>(Row * Icon.Width + Column)]);
+    const QPixmap Pixmap = QPixmap::fromImage(Image);
+    QIcon QtIcon(Pixmap);
     // Twice the size without smoothing, so that a title bar at double density shows it sharp.
-    Icon.addPixmap(Pixmap.scaled(Pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    Form.Widget->setWindowIcon(Icon);
+    QtIcon.addPixmap(Pixmap.scaled(Pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    Expect(Form, TKind::Form).setWindowIcon(QtIcon);
     if (QApplication::windowIcon().isNull())
-        QApplication::setWindowIcon(Icon); // the error box shows it too
+        QApplication::setWindowIcon(QtIcon); // the error box shows it too
 }
 
 void Show(TWidgetHandle &Form)

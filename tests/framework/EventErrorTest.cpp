@@ -1,12 +1,8 @@
 // An exception from a handler is shown in the error box and the event loop goes on; it never
-// unwinds through Qt.
+// unwinds through the toolkit.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
-#include "framework/qt/QtHandle.h"
-#include "tests/support/ModalWatch.h"
-
-#include <QPushButton>
-#include <QTest>
+#include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +24,7 @@ TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
         {"a standard exception", [] { throw std::runtime_error("intern"); }, ""},
         {"something else", [] { throw 42; }, ""},
     };
-    TModalWatch Watch;
+    Driver::TModalWatch Watch;
     TForm Form(nullptr);
     auto *Button = new TButton(&Form);
     Button->SetParent(&Form);
@@ -36,15 +32,14 @@ TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
     for (const TClickCase &Case : Cases) {
         SCOPED_TRACE(Case.What);
         Button->OnClick = [&](TObject *) { Case.Throw(); };
-        auto *Widget = qobject_cast<QPushButton *>(WidgetOf(*Button));
-        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { QTest::mouseClick(Widget, Qt::LeftButton); }), std::optional<QString>(Case.Shown));
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { Driver::Click(*Button); }), std::optional<AnsiString>(Case.Shown));
     }
     int Clicks = 0;
     Button->OnClick = [&](TObject *Sender) {
         EXPECT_EQ(Sender, Button);
         ++Clicks;
     };
-    QTest::mouseClick(qobject_cast<QPushButton *>(WidgetOf(*Button)), Qt::LeftButton);
+    Driver::Click(*Button);
     EXPECT_EQ(Clicks, 1);
 }
 

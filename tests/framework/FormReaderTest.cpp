@@ -1,9 +1,7 @@
 // The form-description reader, on a small form of the tests' own.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
-#include "framework/qt/QtHandle.h"
-
-#include <QLabel>
+#include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +67,7 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     ASSERT_NE(Form->lblValue, nullptr);
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
-    EXPECT_EQ(qobject_cast<QLabel *>(WidgetOf(*Form->lblValue))->buddy(), WidgetOf(*Form->edtValue));
+    EXPECT_EQ(Driver::AccessibleName(*Form->edtValue), "Preis in € €");
     EXPECT_EQ(Form->edtValue->Left(), -3);
     Form->btnGo->Click();
     EXPECT_EQ(Form->Clicks, 1);

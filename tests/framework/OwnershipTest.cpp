@@ -1,7 +1,7 @@
-// An owner frees what it owns exactly once, and a control frees its widget with it.
+// An owner frees what it owns exactly once; the application forgets a freed main form.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
-#include "framework/qt/QtHandle.h"
+#include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -44,22 +44,6 @@ TEST(Ownership, FreeingAnOwnedComponentTakesItFromItsOwner)
     EXPECT_EQ(Root.FindComponent("Child"), nullptr);
 }
 
-TEST(Ownership, AFormFreesItsControlsAndTheirWidgets)
-{
-    auto *Form = new TForm(Application);
-    auto *Edit = new TEdit(Form);
-    Edit->SetParent(Form);
-    auto *Label = new TLabel(Form);
-    Label->SetParent(Form);
-    Label->SetFocusControl(Edit);
-    const QPointer<QWidget> Widgets[] = {WidgetOf(*Form), WidgetOf(*Edit), WidgetOf(*Label)};
-    const int Before = Application->ComponentCount();
-    delete Form;
-    EXPECT_EQ(Application->ComponentCount(), Before - 1);
-    for (const auto &Widget : Widgets)
-        EXPECT_TRUE(Widget.isNull());
-}
-
 TEST(Ownership, AControlOwnedElsewhereSurvivesItsParent)
 {
     TForm Owner(nullptr);
@@ -69,20 +53,40 @@ TEST(Ownership, AControlOwnedElsewhereSurvivesItsParent)
     EXPECT_EQ(Panel->TabList().size(), 1u);
     delete Panel;
     EXPECT_EQ(Edit->Parent(), nullptr);
-    ASSERT_NE(WidgetOf(*Edit), nullptr);
     Edit->SetText("still here");
     EXPECT_EQ(Edit->GetText(), "still here");
 }
 
+// A form class of its own with an empty description, to become the application's main form.
+class TEmptyForm : public TForm {
+public:
+    using TForm::TForm;
+};
+
+const TFormBinding &FormBindingOf(const TEmptyForm *)
+{
+    static const TFormBinding Binding{"TEmptyForm", "object EmptyForm: TEmptyForm\nend\n", nullptr, {}, {}};
+    return Binding;
+}
+
 TEST(Ownership, TheMainFormForgetsAFreedForm)
 {
-    // CreateForm makes the first form the main form; freeing it must not leave a dangling one.
-    struct TEmptyForm : TForm {
-        using TForm::TForm;
-    };
-    auto *Form = new TEmptyForm(Application);
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    TEmptyForm *Form = nullptr;
+    Application->CreateForm(Form);
+    ASSERT_EQ(Application->MainForm(), Form);
     delete Form;
-    EXPECT_NE(Application->MainForm(), Form);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+// The keyboard follows the tab order: Tab from each control in Order reaches the next one.
+void ExpectTabGoesThrough(const std::vector<TEdit *> &Order)
+{
+    for (std::size_t I = 0; I + 1 < Order.size(); ++I) {
+        Order[I]->SetFocus();
+        Driver::Press(Driver::TKey::Tab);
+        EXPECT_EQ(Driver::FocusedControl(), Order[I + 1]) << "after " << I;
+    }
 }
 
 TEST(TabOrder, SettingATabOrderMovesTheControlAndRenumbersTheOthers)
@@ -93,13 +97,15 @@ TEST(TabOrder, SettingATabOrderMovesTheControlAndRenumbersTheOthers)
         Edit = new TEdit(&Form);
         Edit->SetParent(&Form);
     }
+    Driver::ShowAndActivate(Form);
     Edits[2]->SetTabOrder(0);
     EXPECT_EQ(Edits[2]->TabOrder(), 0);
     EXPECT_EQ(Edits[0]->TabOrder(), 1);
     EXPECT_EQ(Edits[1]->TabOrder(), 2);
+    ExpectTabGoesThrough({Edits[2], Edits[0], Edits[1]});
     Edits[2]->SetTabOrder(99);
     EXPECT_EQ(Edits[2]->TabOrder(), 2);
-    EXPECT_EQ(WidgetOf(*Edits[1])->nextInFocusChain(), WidgetOf(*Edits[2]));
+    ExpectTabGoesThrough({Edits[0], Edits[1], Edits[2]});
 }
 
 } // namespace

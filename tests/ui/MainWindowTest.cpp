@@ -1,102 +1,44 @@
-// The real main window, built from its real description, driven through Qt's test events.
-#include "ui/TForm1.h"
-
-#include "framework/qt/QtHandle.h"
-#include "runtime/FormatSettings.h"
-#include "tests/support/ModalWatch.h"
-
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
+// The real main window, driven as a user drives it, on whichever backend the tests are built for.
+#include "MainWindowFixture.h"
 
 #include <ostream>
 
 namespace {
 
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SavedSettings = FormatSettings;
-        FormatSettings.DecimalSeparator = ",";
-        Form = CreateFormOf<TForm1>(Application);
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form)));
-    }
-    void TearDown() override
-    {
-        delete Form;
-        FormatSettings = SavedSettings;
-    }
-
-    static QLineEdit *Box(const TEdit *Edit) { return qobject_cast<QLineEdit *>(WidgetOf(*Edit)); }
-    QPushButton *Button() const { return qobject_cast<QPushButton *>(WidgetOf(*Form->btnBerechne)); }
-    static QString TextOf(const TEdit *Edit) { return Box(Edit)->text(); }
-
-    void TypeGoodsValue(const QString &Text)
-    {
-        Box(Form->edtWwert)->clear();
-        QTest::keyClicks(Box(Form->edtWwert), Text);
-    }
-    void ClickCalculate() { QTest::mouseClick(Button(), Qt::LeftButton); }
-    void Calculate(const QString &GoodsValue)
-    {
-        TypeGoodsValue(GoodsValue);
-        ClickCalculate();
-    }
-    void ExpectResults(const char *Shipping, const char *Total, const char *Discount)
-    {
-        EXPECT_EQ(TextOf(Form->edtVkosten), Shipping);
-        EXPECT_EQ(TextOf(Form->edtZsumme), Total);
-        EXPECT_EQ(TextOf(Form->edtRabatt), Discount);
-    }
-
-    TForm1 *Form = nullptr;
-    TModalWatch Watch;
-
-private:
-    TFormatSettings SavedSettings;
-};
+using Driver::TKey;
 
 TEST_F(MainWindow, StartsWithEmptyBoxesAndTheFocusInTheGoodsValue)
 {
-    EXPECT_EQ(TextOf(Form->edtWwert), "");
+    EXPECT_EQ(Form->edtWwert->GetText(), "");
     ExpectResults("", "", "edtRabatt");
-    EXPECT_EQ(QApplication::focusWidget(), Box(Form->edtWwert));
+    EXPECT_EQ(Driver::FocusedControl(), Form->edtWwert);
 }
 
 TEST_F(MainWindow, WindowHasItsDesignedProperties)
 {
-    QWidget *Window = WidgetOf(*Form);
-    EXPECT_EQ(Window->windowTitle(), "Zahlsumme");
+    EXPECT_EQ(Form->Caption(), "Zahlsumme");
     EXPECT_EQ(Form->Left(), 189);
     EXPECT_EQ(Form->Top(), 111);
     EXPECT_EQ(Form->Width(), 429);
     EXPECT_EQ(Form->Height(), 321);
-    EXPECT_EQ(Window->pos(), QPoint(189, 111));
+    // Where the frame ends depends on the backend: Qt gives the designed size to the client area.
+    const Driver::TRect Shown = Driver::ShownBounds(*Form);
+    EXPECT_EQ(Shown.Left, 189);
+    EXPECT_EQ(Shown.Top, 111);
+    EXPECT_GE(Shown.Width, 429);
+    EXPECT_GE(Shown.Height, 321);
     EXPECT_EQ(Form->Color(), clBtnFace);
-    EXPECT_EQ(Window->backgroundRole(), QPalette::Button);
     EXPECT_EQ(Form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(Form->Font().Height, -11);
     EXPECT_EQ(Form->Font().Color, clWindowText);
-    EXPECT_EQ(Window->font().pixelSize(), 11);
     EXPECT_EQ(Form->PixelsPerInch(), 96);
     EXPECT_EQ(Form->TextHeight(), 13);
-    const QIcon Icon = Window->windowIcon();
-    ASSERT_FALSE(Icon.isNull());
-    EXPECT_TRUE(Icon.availableSizes().contains(QSize(32, 32)));
-    EXPECT_TRUE(Icon.availableSizes().contains(QSize(64, 64)));
+    EXPECT_EQ(Driver::AccessibleName(*Form), "Zahlsumme");
 }
 
 struct TControlRow {
     const char *Name;
-    const char *QtClass;
+    const char *Class;
     int Left, Top, Width, Height;
     const char *Text;
     bool ReadOnly;
@@ -105,59 +47,71 @@ struct TControlRow {
 
 void PrintTo(const TControlRow &Row, std::ostream *Out) { *Out << Row.Name; }
 
+const char *ClassOf(const TControl &Control)
+{
+    if (dynamic_cast<const TEdit *>(&Control))
+        return "TEdit";
+    if (dynamic_cast<const TButton *>(&Control))
+        return "TButton";
+    if (dynamic_cast<const TLabel *>(&Control))
+        return "TLabel";
+    return "?";
+}
+
 class MainWindowControls : public MainWindow, public ::testing::WithParamInterface<TControlRow> {};
 
 TEST_P(MainWindowControls, SitWhereTheyWereDesigned)
 {
     const TControlRow &Row = GetParam();
-    auto *Control = dynamic_cast<TControl *>(Form->FindComponent(Row.Name));
-    ASSERT_NE(Control, nullptr);
-    EXPECT_EQ(Control->Parent(), Form);
-    QWidget *Widget = WidgetOf(*Control);
-    EXPECT_TRUE(Widget->inherits(Row.QtClass)) << Widget->metaObject()->className();
-    EXPECT_EQ(QRect(Control->Left(), Control->Top(), Control->Width(), Control->Height()),
-              QRect(Row.Left, Row.Top, Row.Width, Row.Height));
-    EXPECT_EQ(Widget->pos(), QPoint(Row.Left, Row.Top));
-    EXPECT_EQ(Control->GetText(), Row.Text);
-    EXPECT_TRUE(Widget->isVisible());
-    if (auto *Edit = dynamic_cast<TEdit *>(Control)) {
+    TControl &Control = ControlNamed(Row.Name);
+    EXPECT_EQ(Control.Parent(), Form);
+    EXPECT_STREQ(ClassOf(Control), Row.Class);
+    EXPECT_EQ((Driver::TRect{Control.Left(), Control.Top(), Control.Width(), Control.Height()}),
+              (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
+    EXPECT_EQ(Control.GetText(), Row.Text);
+    EXPECT_TRUE(Driver::IsShown(Control));
+    if (auto *Edit = dynamic_cast<TEdit *>(&Control)) {
         EXPECT_EQ(Edit->ReadOnly(), Row.ReadOnly);
-        EXPECT_EQ(qobject_cast<QLineEdit *>(Widget)->isReadOnly(), Row.ReadOnly);
     }
-    if (auto *Focusable = dynamic_cast<TWinControl *>(Control))
+    if (auto *Focusable = dynamic_cast<TWinControl *>(&Control)) {
         EXPECT_EQ(Focusable->TabOrder(), Row.TabOrder);
-    else
-        EXPECT_EQ(Widget->focusPolicy(), Qt::NoFocus);
-    // Labels keep their designed size or grow to show their whole caption; boxes keep theirs.
-    if (dynamic_cast<TLabel *>(Control)) {
-        EXPECT_GE(Widget->width(), Row.Width);
-        EXPECT_GE(Widget->width(), Widget->sizeHint().width());
+    }
+    // Labels keep their designed place and size or grow to show their whole caption; boxes and
+    // the button keep theirs.
+    const Driver::TRect Shown = Driver::ShownBounds(Control);
+    EXPECT_EQ(Shown.Left, Row.Left);
+    EXPECT_EQ(Shown.Top, Row.Top);
+    if (dynamic_cast<TLabel *>(&Control)) {
+        EXPECT_GE(Shown.Width, Row.Width);
+        EXPECT_GE(Shown.Height, Row.Height);
     } else {
-        EXPECT_EQ(Widget->size(), QSize(Row.Width, Row.Height));
+        EXPECT_EQ(Shown, (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::Values(
+    TControlRow{"Label1", "TLabel", 32, 48, 105, 33, "Warenwert", false, -1},
+    TControlRow{"Label2", "TLabel", 32, 160, 89, 25, "Versandkosten", false, -1},
+    TControlRow{"Label3", "TLabel", 32, 248, 105, 25, "Zahlsumme", false, -1},
+    TControlRow{"Label4", "TLabel", 360, 48, 17, 25, "€", false, -1},
+    TControlRow{"Label5", "TLabel", 360, 160, 25, 25, "€", false, -1},
+    TControlRow{"Label6", "TLabel", 360, 248, 24, 25, "€", false, -1},
+    TControlRow{"Label7", "TLabel", 360, 200, 25, 25, "€", false, -1},
+    TControlRow{"Label8", "TLabel", 32, 200, 97, 33, "Rabatt", false, -1},
+    TControlRow{"edtWwert", "TEdit", 144, 48, 201, 21, "", false, 0},
+    TControlRow{"edtVkosten", "TEdit", 288, 160, 57, 21, "", true, 1},
+    TControlRow{"edtZsumme", "TEdit", 144, 248, 201, 21, "", true, 2},
+    TControlRow{"btnBerechne", "TButton", 144, 96, 201, 41, "Berechne", false, 3},
+    TControlRow{"edtRabatt", "TEdit", 200, 200, 145, 21, "edtRabatt", false, 4}));
 
 TEST_F(MainWindow, BoxesAndTheButtonEndAtOneRightEdge)
 {
     for (TControl *Control : std::initializer_list<TControl *>{Form->edtWwert, Form->edtVkosten, Form->edtZsumme,
-                                                                Form->edtRabatt, Form->btnBerechne})
-        EXPECT_EQ(WidgetOf(*Control)->geometry().right() + 1, 345) << Control->Name();
+                                                                Form->edtRabatt, Form->btnBerechne}) {
+        const Driver::TRect Shown = Driver::ShownBounds(*Control);
+        EXPECT_EQ(Shown.Left + Shown.Width, 345) << Control->Name();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::Values(
-    TControlRow{"Label1", "QLabel", 32, 48, 105, 33, "Warenwert", false, -1},
-    TControlRow{"Label2", "QLabel", 32, 160, 89, 25, "Versandkosten", false, -1},
-    TControlRow{"Label3", "QLabel", 32, 248, 105, 25, "Zahlsumme", false, -1},
-    TControlRow{"Label4", "QLabel", 360, 48, 17, 25, "€", false, -1},
-    TControlRow{"Label5", "QLabel", 360, 160, 25, 25, "€", false, -1},
-    TControlRow{"Label6", "QLabel", 360, 248, 24, 25, "€", false, -1},
-    TControlRow{"Label7", "QLabel", 360, 200, 25, 25, "€", false, -1},
-    TControlRow{"Label8", "QLabel", 32, 200, 97, 33, "Rabatt", false, -1},
-    TControlRow{"edtWwert", "QLineEdit", 144, 48, 201, 21, "", false, 0},
-    TControlRow{"edtVkosten", "QLineEdit", 288, 160, 57, 21, "", true, 1},
-    TControlRow{"edtZsumme", "QLineEdit", 144, 248, 201, 21, "", true, 2},
-    TControlRow{"btnBerechne", "QPushButton", 144, 96, 201, 41, "Berechne", false, 3},
-    TControlRow{"edtRabatt", "QLineEdit", 200, 200, 145, 21, "edtRabatt", false, 4}));
 
 TEST_F(MainWindow, CreatesTheControlsInTheirDesignedOrder)
 {
@@ -172,7 +126,7 @@ TEST_F(MainWindow, CalculatesWithTheCommaOfGermanSettings)
 {
     Calculate("120,5");
     ExpectResults("0,00", "118,69", "1,81");
-    EXPECT_EQ(TextOf(Form->edtWwert), "120,5"); // not reformatted
+    EXPECT_EQ(Form->edtWwert->GetText(), "120,5"); // not reformatted
 }
 
 TEST_F(MainWindow, CalculatesWithThePointOfEnglishSettings)
@@ -206,125 +160,79 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
                  {"1e39", "Der Warenwert „1e39“ ist zu groß."}};
     for (const auto &Case : Cases) {
         TypeGoodsValue(Case.Typed);
-        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::optional<QString>(Case.Message));
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::optional<AnsiString>(Case.Message));
         ExpectResults("3,50", "53,50", "0,75");
-        EXPECT_EQ(TextOf(Form->edtWwert), Case.Typed);
-        EXPECT_TRUE(WidgetOf(*Form)->isVisible());
+        EXPECT_EQ(Form->edtWwert->GetText(), Case.Typed);
+        EXPECT_TRUE(Driver::IsShown(*Form));
     }
 }
 
 TEST_F(MainWindow, EnterInTheGoodsValueDoesNotCalculate)
 {
     TypeGoodsValue("10");
-    QTest::keyClick(Box(Form->edtWwert), Qt::Key_Return);
-    QTest::keyClick(Box(Form->edtWwert), Qt::Key_Enter, Qt::KeypadModifier);
+    Driver::Press(TKey::Return);
+    Driver::Press(TKey::KeypadEnter);
     ExpectResults("", "", "edtRabatt");
 }
 
 TEST_F(MainWindow, SpaceAndEnterOnTheFocusedButtonCalculate)
 {
-    const struct {
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
-    } Keys[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
-    for (const auto &Key : Keys) {
-        SCOPED_TRACE(QKeySequence(Key.Key).toString().toStdString());
+    const std::pair<TKey, const char *> Keys[] = {{TKey::Space, "Space"}, {TKey::Return, "Return"}, {TKey::KeypadEnter, "Enter"}};
+    for (const auto &[Key, Name] : Keys) {
+        SCOPED_TRACE(Name);
         Form->edtRabatt->SetText("edtRabatt");
         TypeGoodsValue("10");
         Form->btnBerechne->SetFocus();
-        ASSERT_TRUE(Button()->hasFocus());
-        QTest::keyClick(Button(), Key.Key, Key.Modifiers);
+        ASSERT_EQ(Driver::FocusedControl(), Form->btnBerechne);
+        Driver::Press(Key);
         ExpectResults("3,50", "13,50", "0,15");
     }
 }
 
 TEST_F(MainWindow, TabMovesThroughTheBoxesAndTheButtonInTabOrder)
 {
-    QWidget *Expected[] = {Box(Form->edtVkosten), Box(Form->edtZsumme), Button(), Box(Form->edtRabatt),
-                           Box(Form->edtWwert)};
-    for (QWidget *Next : Expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), Next);
+    const TWinControl *Expected[] = {Form->edtVkosten, Form->edtZsumme, Form->btnBerechne, Form->edtRabatt, Form->edtWwert};
+    for (const TWinControl *Next : Expected) {
+        Driver::Press(TKey::Tab);
+        EXPECT_EQ(Driver::FocusedControl(), Next);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Box(Form->edtRabatt));
+    Driver::Press(TKey::BackTab);
+    EXPECT_EQ(Driver::FocusedControl(), Form->edtRabatt);
 }
 
 TEST_F(MainWindow, ReadOnlyBoxesTakeTheFocusAndCopyButDoNotChange)
 {
     Calculate("120,5");
     for (TEdit *Edit : {Form->edtVkosten, Form->edtZsumme}) {
-        const QString Before = TextOf(Edit);
+        const AnsiString Before = Edit->GetText();
         Edit->SetFocus();
-        ASSERT_TRUE(Box(Edit)->hasFocus()) << Edit->Name();
-        QTest::keyClicks(Box(Edit), "99");
-        QTest::keyClick(Box(Edit), Qt::Key_Backspace);
-        EXPECT_EQ(TextOf(Edit), Before);
-        QTest::keyClick(Box(Edit), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Box(Edit), Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), Before);
+        ASSERT_EQ(Driver::FocusedControl(), Edit) << Edit->Name();
+        Driver::TypeInto(*Edit, "99");
+        Driver::Press(TKey::Backspace);
+        EXPECT_EQ(Edit->GetText(), Before);
+        Driver::Press(TKey::SelectAll);
+        Driver::Press(TKey::Copy);
+        EXPECT_EQ(Driver::ClipboardText(), Before);
     }
 }
 
 TEST_F(MainWindow, TheDiscountBoxIsEditableAndOverwrittenByTheNextCalculation)
 {
-    Box(Form->edtRabatt)->selectAll();
-    QTest::keyClicks(Box(Form->edtRabatt), "frei");
-    EXPECT_EQ(TextOf(Form->edtRabatt), "frei");
+    Driver::TypeInto(*Form->edtRabatt, "");
+    Driver::Press(TKey::SelectAll);
+    Driver::TypeInto(*Form->edtRabatt, "frei");
+    EXPECT_EQ(Form->edtRabatt->GetText(), "frei");
     Calculate("5");
     ExpectResults("3,50", "8,50", "0,08");
 }
 
 TEST_F(MainWindow, ScreenReadersNameEachBoxAfterItsLabel)
 {
-    const std::pair<const TEdit *, const char *> Names[] = {
-        {Form->edtWwert, "Warenwert"}, {Form->edtVkosten, "Versandkosten"}, {Form->edtRabatt, "Rabatt"}, {Form->edtZsumme, "Zahlsumme"}};
-    for (const auto &[Edit, Name] : Names) {
-        QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Box(Edit));
-        ASSERT_NE(Interface, nullptr);
-        EXPECT_EQ(Interface->text(QAccessible::Name), Name);
-    }
-    QAccessibleInterface *ButtonInterface = QAccessible::queryAccessibleInterface(Button());
-    EXPECT_EQ(ButtonInterface->text(QAccessible::Name), "Berechne");
-}
-
-TEST_F(MainWindow, CaptionsAreFullyVisibleInTheFontTheDesktopPicked)
-{
-    for (const char *Name : {"Label1", "Label2", "Label3", "Label4", "Label8"}) {
-        auto *Label = qobject_cast<QLabel *>(WidgetOf(*dynamic_cast<TControl *>(Form->FindComponent(Name))));
-        const QRect Needed = Label->fontMetrics().boundingRect(Label->text());
-        EXPECT_GE(Label->width(), Needed.width()) << Name;
-        EXPECT_GE(Label->height(), Needed.height()) << Name;
-    }
-    EXPECT_GE(Button()->width(), Button()->fontMetrics().horizontalAdvance("Berechne"));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(MainWindow, FollowsTheDesktopPaletteSoADarkThemeStaysReadable)
-{
-    const QPalette Saved = QApplication::palette();
-    QPalette Dark;
-    Dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    Dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-    Dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    Dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    Dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    Dark.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0xFF));
-    QApplication::setPalette(Dark);
-    QCoreApplication::processEvents();
-
-    QWidget *Window = WidgetOf(*Form);
-    EXPECT_EQ(Window->palette().color(Window->backgroundRole()), Dark.color(QPalette::Button));
-    auto *Label = WidgetOf(*Form->Label1);
-    EXPECT_EQ(Label->palette().color(Label->foregroundRole()), Dark.color(QPalette::WindowText));
-    auto *Edit = Box(Form->edtZsumme);
-    EXPECT_EQ(Edit->palette().color(QPalette::Text), Dark.color(QPalette::Text));
-    EXPECT_EQ(Edit->palette().color(QPalette::Base), Dark.color(QPalette::Base));
-
-    QApplication::setPalette(Saved);
+    const std::pair<const TControl *, const char *> Names[] = {
+        {Form->edtWwert, "Warenwert"}, {Form->edtVkosten, "Versandkosten"}, {Form->edtRabatt, "Rabatt"},
+        {Form->edtZsumme, "Zahlsumme"}, {Form->btnBerechne, "Berechne"}};
+    for (const auto &[Control, Name] : Names)
+        EXPECT_EQ(Driver::AccessibleName(*Control), Name) << Control->Name();
 }
 
 } // namespace

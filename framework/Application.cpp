@@ -1,0 +1,90 @@
+// The application object: the forms it owns, the event loop and the error box, over the
+// platform's application half.
+#include "Forms.h"
+
+#include "Platform.h"
+
+#include <cstdio>
+
+// Never destroyed: when an error ends the program early, the forms and the toolkit are left to the
+// operating system, because the toolkit's own statics may be gone by the time static destructors run.
+TApplication *const Application = new TApplication;
+
+TApplication::TApplication() : TComponent(nullptr), FTitle(Platform::ProgramName()) {}
+
+TApplication::~TApplication() { ShutDown(); }
+
+void TApplication::Initialize()
+{
+    if (!Platform::IsInitialized())
+        Platform::Initialize();
+}
+
+void TApplication::ShutDown()
+{
+    DestroyComponents();
+    Platform::ShutDown();
+}
+
+void TApplication::Run()
+{
+    if (!Platform::IsInitialized())
+        throw Exception("Application->Initialize() wurde nicht aufgerufen.");
+    if (FMainForm) {
+        FMainForm->Show();
+        Platform::RunEventLoop();
+    }
+    // The loop is over: free the forms, then the toolkit, while all of it still exists.
+    ShutDown();
+}
+
+void TApplication::Terminate() { Platform::QuitEventLoop(); }
+
+void TApplication::ShowException(const Exception &E)
+{
+    if (!Platform::IsInitialized()) {
+        std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), E.Message().c_str());
+        return;
+    }
+    Platform::ShowErrorBox(FTitle, E.Message(), FMainForm ? &FMainForm->Handle() : nullptr);
+}
+
+void TApplication::HandleException(TObject *)
+{
+    try {
+        throw;
+    } catch (const Exception &E) {
+        ShowException(E);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void TApplication::ComponentRemoved(TComponent *Component)
+{
+    if (Component == FMainForm)
+        FMainForm = nullptr;
+}
+
+namespace Platform {
+
+void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept
+{
+    try {
+        Handler();
+    } catch (...) {
+        try {
+            Application->HandleException(Sender);
+        } catch (...) {
+            // the error box itself failed; there is nothing left to show it with
+        }
+    }
+}
+
+void FormClosed(TForm &Form) noexcept
+{
+    if (Application->MainForm() == &Form)
+        Application->Terminate();
+}
+
+} // namespace Platform

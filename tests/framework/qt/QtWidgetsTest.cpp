@@ -1,0 +1,76 @@
+// The framework's controls on Qt: a control frees its widget with it, and the error box belongs
+// to the main form's window.
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+#include "framework/qt/QtHandle.h"
+#include "tests/support/Driver.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtWidgets, AFormFreesItsControlsAndTheirWidgets)
+{
+    auto *Form = new TForm(Application);
+    auto *Edit = new TEdit(Form);
+    Edit->SetParent(Form);
+    auto *Label = new TLabel(Form);
+    Label->SetParent(Form);
+    Label->SetFocusControl(Edit);
+    const QPointer<QWidget> Widgets[] = {WidgetOf(*Form), WidgetOf(*Edit), WidgetOf(*Label)};
+    const int Before = Application->ComponentCount();
+    delete Form;
+    EXPECT_EQ(Application->ComponentCount(), Before - 1);
+    for (const auto &Widget : Widgets)
+        EXPECT_TRUE(Widget.isNull());
+}
+
+class TFormWithButton : public TForm {
+public:
+    TButton *btnFail;
+    void btnFailClick(TObject *) { throw Exception("Etwas ging schief."); }
+    using TForm::TForm;
+};
+
+const TFormBinding &FormBindingOf(const TFormWithButton *)
+{
+    static const TFormBinding Binding{"TFormWithButton",
+                                      "object FormWithButton: TFormWithButton\n"
+                                      "  object btnFail: TButton\n"
+                                      "    OnClick = btnFailClick\n"
+                                      "  end\n"
+                                      "end\n",
+                                      nullptr,
+                                      {PUBLISHED(TFormWithButton, btnFail)},
+                                      {PUBLISHED(TFormWithButton, btnFailClick)}};
+    return Binding;
+}
+
+TEST(QtWidgets, TheErrorBoxIsModalToTheMainFormAndTitledWithTheProgramsName)
+{
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    TFormWithButton *Form = nullptr;
+    Application->CreateForm(Form);
+    Driver::ShowAndActivate(*Form);
+    QWidget *Owner = nullptr;
+    QString Title;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, [&] {
+        if (QWidget *Box = QApplication::activeModalWidget()) {
+            Owner = Box->parentWidget();
+            Title = Box->windowTitle();
+            Box->close();
+        }
+    });
+    Watch.start(20);
+    Driver::Click(*Form->btnFail);
+    EXPECT_EQ(Owner, WidgetOf(*Form));
+    EXPECT_EQ(Title, "framework_qt_tests");
+    delete Form;
+}
+
+} // namespace
