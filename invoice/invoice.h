@@ -10,8 +10,8 @@ struct TInvoiceTexts {
     AnsiString Discount;
 };
 
-// The invoice rule: reads the goods value, works out shipping, total and discount in single
-// precision and formats each with two decimals. Raises EConvertError for a text that is not a
+// The invoice rule as the window calls it: reads the goods value, works out shipping, total and
+// discount with InvoiceAmounts and formats each with two decimals. Raises EConvertError for a text that is not a
 // number and EOverflow for a goods value beyond single precision, before anything is computed.
 TInvoiceTexts CalculateInvoice(const AnsiString &GoodsValueText, const TFormatSettings &Settings);
 TInvoiceTexts CalculateInvoice(const AnsiString &GoodsValueText);

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "Exception.h"
+#include "QuoteForMessage.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -53,36 +53,63 @@ bool IsExactTie(float Value, int Decimals)
     return LastBitExponent + std::countr_zero(Significand) == -(Decimals + 1);
 }
 
+// Rounds the magnitude of the fixed-notation Digits ("-12.34", "99") up by one unit in its last
+// place, carrying through nines and over the point.
+void RoundMagnitudeUp(AnsiString &Digits)
+{
+    std::size_t Pos = Digits.size();
+    while (Pos > 0) {
+        char &C = Digits[--Pos];
+        if (C == '.')
+            continue;
+        if (C == '-')
+            break;
+        if (C != '9') {
+            ++C;
+            return;
+        }
+        C = '0';
+    }
+    Digits.insert(Digits.front() == '-' ? 1 : 0, 1, '1');
+}
+
 // Fixed notation, rounded half away from zero, without a sign on zero, with the separator.
-// The standard library rounds half to even; moving a tie one step outwards first corrects that.
+// The standard library rounds the exact value correctly but takes a tie to the even digit. A
+// tie's exact expansion ends in a 5 one place further on: that is printed exactly, and the
+// digits before it are rounded up by hand.
 template <typename TFloat>
 AnsiString FormatFixed(TFloat Value, int Decimals, const AnsiString &Separator)
 {
-    if (IsExactTie(Value, Decimals))
-        Value = std::nextafter(Value, std::copysign(std::numeric_limits<TFloat>::infinity(), Value));
+    const bool Tie = IsExactTie(Value, Decimals);
+    const int Printed = Tie ? Decimals + 1 : Decimals;
 
     char Small[64];
-    AnsiString Large;
-    char *First = Small;
-    auto Result = std::to_chars(Small, Small + sizeof Small, Value, std::chars_format::fixed, Decimals);
-    if (Result.ec != std::errc()) {
-        Large.resize(5000 + static_cast<std::size_t>(Decimals)); // the largest extended value has 4933 digits
-        First = Large.data();
-        Result = std::to_chars(First, First + Large.size(), Value, std::chars_format::fixed, Decimals);
+    AnsiString Digits;
+    auto Result = std::to_chars(Small, Small + sizeof Small, Value, std::chars_format::fixed, Printed);
+    if (Result.ec == std::errc()) {
+        Digits.assign(Small, Result.ptr);
+    } else {
+        Digits.resize(5000 + static_cast<std::size_t>(Printed)); // the largest extended value has 4933 digits
+        Result = std::to_chars(Digits.data(), Digits.data() + Digits.size(), Value, std::chars_format::fixed, Printed);
+        Digits.resize(static_cast<std::size_t>(Result.ptr - Digits.data()));
     }
-    std::string_view Digits(First, static_cast<std::size_t>(Result.ptr - First));
-    if (Digits.front() == '-' && Digits.find_first_not_of("0.", 1) == std::string_view::npos)
-        Digits.remove_prefix(1);
+    if (Tie) {
+        Digits.pop_back(); // the 5
+        if (Decimals == 0)
+            Digits.pop_back(); // and the point before it
+        RoundMagnitudeUp(Digits);
+    } else if (Digits.front() == '-' && Digits.find_first_not_of("0.", 1) == AnsiString::npos) {
+        Digits.erase(0, 1);
+    }
     if (Decimals == 0)
-        return AnsiString(Digits);
+        return Digits;
 
     const std::size_t Point = Digits.size() - static_cast<std::size_t>(Decimals) - 1;
-    AnsiString Text(Digits);
     if (Separator.size() == 1)
-        Text[Point] = Separator.front();
+        Digits[Point] = Separator.front();
     else
-        Text.replace(Point, 1, Separator);
-    return Text;
+        Digits.replace(Point, 1, Separator);
+    return Digits;
 }
 
 template <typename TFloat>

@@ -8,8 +8,9 @@ struct TFormatSettings {
     AnsiString DecimalSeparator = ".";
 };
 
-// Reads the settings of the user's locale as POSIX resolves it for LC_NUMERIC
-// (LC_ALL, then LC_NUMERIC, then LANG), without touching the process's global locale.
+// Reads the user's regional settings without touching the process's global locale: on POSIX the
+// locale that LC_NUMERIC resolves to (LC_ALL, then LC_NUMERIC, then LANG), on Windows the user's
+// locale. Falls back to the point when the platform has nothing usable.
 TFormatSettings LocaleFormatSettings();
 
 // The user's settings, read once at start-up; a program may change them, as tests do.

@@ -3,9 +3,10 @@
 #include "AnsiString.h"
 #include "FormatSettings.h"
 
-// Reads a decimal number written with the settings' decimal separator: blanks around it, an
-// optional sign, digits with at most one separator, an optional exponent. Correctly rounded to
-// the extended type from every digit. Raises EConvertError for anything else and EOverflow for a
+// Reads a decimal number written with the settings' decimal separator: blanks around it (space,
+// tab, line breaks, no-break, thin and narrow no-break space), an optional sign, digits with at
+// most one separator, an optional exponent. Correctly rounded to the extended type from every
+// digit, subnormals included. Raises EConvertError for anything else and EOverflow for a
 // magnitude beyond the extended range; one too small for it becomes zero.
 long double StrToFloat(const AnsiString &Text, const TFormatSettings &Settings);
 long double StrToFloat(const AnsiString &Text);
@@ -14,6 +15,3 @@ long double StrToFloat(const AnsiString &Text);
 // the exact value rounded half away from zero, never "-0". Raises Exception for other patterns.
 AnsiString FormatFloat(const AnsiString &Pattern, long double Value, const TFormatSettings &Settings);
 AnsiString FormatFloat(const AnsiString &Pattern, long double Value);
-
-// The text as an error message quotes it: shortened, so that a pasted novel fits an error box.
-AnsiString QuoteForMessage(const AnsiString &Text);

@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Rule, InvoiceExamples, ::testing::Combine(::testing::Va
     TExample{"0.125", "3.50", "3.63", "0.00"},         // total exactly 3.625: the tie goes up
     TExample{"-0.2", "3.50", "3.30", "0.00"},          // discount -0.003 shows no minus sign
     TExample{"1e-60", "3.50", "3.50", "0.00"},         // too small for single precision: zero
+    // Totals that are exact half cents in single precision, far above the reach of a step to
+    // the neighbouring float.
+    TExample{"134405.20", "0.00", "132389.13", "2016.08"},
+    TExample{"1234567.89", "0.00", "1216049.38", "18518.52"},
+    TExample{"1064548.37", "0.00", "1048580.13", "15968.23"},
+    TExample{"-1064548.37", "3.50", "-1064544.88", "-15968.23"}, // -1064544.875, away from zero
     // Halfway between the floats 50 and 50 + 2^-18: the tie goes to the even 50.
     TExample{"50.0000019073486328125", "3.50", "53.50", "0.75"},
     // 2^-55 above that halfway point: only an extended reading keeps it above, so it is free.
@@ -89,13 +95,16 @@ TEST(Invoice, RaisesAnOverflowBeyondSinglePrecision)
     EXPECT_NO_THROW(CalculateInvoice("3.402823567797336e38", Point));
 }
 
-TEST(Invoice, OverflowMessageQuotesTheText)
+TEST(Invoice, SaysTooLargeTheSameWayWhateverTheTypeThatOverflows)
 {
-    try {
-        CalculateInvoice("1e39", TFormatSettings{"."});
-        FAIL();
-    } catch (const EOverflow &E) {
-        EXPECT_EQ(E.Message(), "Der Warenwert „1e39“ ist zu groß.");
+    // 1e39 overflows only single precision, 1e5000 already the extended type.
+    for (const std::string Text : {"1e39", "1e5000"}) {
+        try {
+            CalculateInvoice(Text, TFormatSettings{"."});
+            FAIL() << Text;
+        } catch (const EOverflow &E) {
+            EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist zu groß.");
+        }
     }
 }
 

@@ -47,7 +47,22 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FormatFloatFormats, ::testing::Values(
     TFormatted{-0.0L, "0.00", "0,00"},
     TFormatted{-0.4L, "0", "0"},
     TFormatted{12160.485f, "0.00", "12160,49"},
-    TFormatted{1e20L, "0.00", "100000000000000000000,00"}));
+    TFormatted{1e20L, "0.00", "100000000000000000000,00"},
+    // Ties whose float neighbours lie more than half a cent away: rounding must not step there.
+    TFormatted{132389.125f, "0.00", "132389,13"},
+    TFormatted{1216049.375f, "0.00", "1216049,38"},
+    TFormatted{1048580.125f, "0.00", "1048580,13"},
+    TFormatted{-1048580.125f, "0.00", "-1048580,13"},
+    TFormatted{2097151.875f, "0.00", "2097151,88"},
+    TFormatted{16777215.5f, "0", "16777216"},
+    TFormatted{999.995f, "0.00", "999,99"},          // no tie in binary: stored just below
+    TFormatted{9.5L, "0", "10"},                      // carries that add a digit
+    TFormatted{-999.5L, "0", "-1000"},
+    TFormatted{-99.875L, "0.00", "-99,88"},
+    TFormatted{0x1p49 + 0.125, "0.00", "562949953421312,13"},          // a double tie beyond 2^46
+    TFormatted{0x1p45 + 0.5, "0", "35184372088833"},
+    TFormatted{0x1p60L + 0.125L, "0.00", "1152921504606846976,13"},    // an extended tie beyond 2^58
+    TFormatted{0x1p62L + 0.5L, "0", "4611686018427387905"}));
 
 TEST(FormatFloat, HandlesTheLargestValuesWithoutLosingDigits)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -42,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
     TAccepted{"1e+0003", 1000.0L},
     TAccepted{"007,50", 7.5L},
     TAccepted{"0,1", 0.1L},
-    TAccepted{"1e-99999999999999999999", 0.0L}));
+    TAccepted{"1e-99999999999999999999", 0.0L},
+    // What a paste brings around a number: no-break, thin and narrow no-break spaces, line breaks.
+    TAccepted{"\u00A0120,5\u00A0", 120.5L},
+    TAccepted{"\u2009120,5\u202F", 120.5L},
+    TAccepted{"120,5\r\n", 120.5L},
+    TAccepted{"\n\t\u202F-7\u2009\u00A0\n", -7.0L}));
 
 class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
 
@@ -53,13 +59,17 @@ TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheText)
         StrToFloat(Text, Comma);
         FAIL() << "accepted \"" << Text << "\"";
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), "„" + Text + "“ ist keine gültige Zahl.");
+        EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist keine gültige Zahl.");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BadTexts, StrToFloatRejects, ::testing::Values(
     "", "   ", "abc", "12a", "1,2,3", "1.5", "1.234,5", "inf", "-inf", "nan", "0x1A", "-", "+", ",",
-    "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "5€", "١٢", "1,5 x"));
+    "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "5€", "١٢", "1,5 x",
+    // The blanks of a paste are blanks only around the number: never a thousands separator.
+    "1\u00A0234,5", "1\u202F234", "1\u2009234", "12,\u00A05", "-\u00A05", "1e\u20095", "1 234",
+    // Nor is the Unicode minus sign a minus.
+    "\u22125"));
 
 TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
 {
@@ -68,14 +78,38 @@ TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
         StrToFloat(Text, Comma);
         FAIL();
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), "„" + std::string(40, 'x') + "…“ ist keine gültige Zahl.");
+        EXPECT_EQ(E.Message(), "„\u2068" + std::string(40, 'x') + "\u2069…“ ist keine gültige Zahl.");
     }
 }
 
 TEST(StrToFloat, RaisesAnOverflowBeyondTheExtendedRange)
 {
-    for (const char *Text : {"1e5000", "-1e5000", "1e99999999999999999999"})
-        EXPECT_THROW(StrToFloat(Text, Point), EOverflow) << Text;
+    for (const std::string Text : {"1e5000", "-1e5000", "1e99999999999999999999", "1.19e4932"}) {
+        try {
+            StrToFloat(Text, Point);
+            FAIL() << "accepted \"" << Text << "\"";
+        } catch (const EOverflow &E) {
+            EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist zu groß.");
+        }
+    }
+    // The largest extended value itself is fine.
+    EXPECT_EQ(StrToFloat("1.18973149535723176502e4932", Point), std::numeric_limits<long double>::max());
+}
+
+TEST(StrToFloat, KeepsSubnormalsOfTheExtendedType)
+{
+    // Inexact subnormals, whose reading the standard library reports as out of range: the
+    // smallest subnormal and a value around 1e-4940 (about 2^-16410, 35 bits of precision).
+    const long double Smallest = std::numeric_limits<long double>::denorm_min();
+    EXPECT_EQ(StrToFloat("3.6e-4951", Point), Smallest);
+    EXPECT_EQ(StrToFloat("-3.6e-4951", Point), -Smallest);
+    const long double Around = StrToFloat("1e-4940", Point);
+    EXPECT_GT(Around, 0.0L);
+    EXPECT_LT(Around, std::numeric_limits<long double>::min());
+    EXPECT_NEAR(static_cast<double>(Around / Smallest), 2.7e10, 0.1e10);
+    // Below half the smallest subnormal: a zero with the sign of the text.
+    EXPECT_EQ(StrToFloat("1e-4952", Point), 0.0L);
+    EXPECT_TRUE(std::signbit(StrToFloat("-1e-4952", Point)));
 }
 
 TEST(StrToFloat, KeepsTheFullExtendedPrecision)
