@@ -18,13 +18,22 @@ LOGFONTW FontOf(const TControl &Control)
     return Description;
 }
 
-TEST(Win32Controls, TextsOfAnyLengthAndBeyondTheBasicPlaneComeBackAsTheyWent)
+// A form with a box and a label on it.
+class Win32Controls : public ::testing::Test {
+protected:
+    Win32Controls()
+    {
+        Edit->SetParent(&Form);
+        Label->SetParent(&Form);
+    }
+
+    TForm Form{nullptr};
+    TEdit *Edit = new TEdit(&Form);
+    TLabel *Label = new TLabel(&Form);
+};
+
+TEST_F(Win32Controls, TextsOfAnyLengthAndBeyondTheBasicPlaneComeBackAsTheyWent)
 {
-    TForm Form(nullptr);
-    auto *Edit = new TEdit(&Form);
-    Edit->SetParent(&Form);
-    auto *Label = new TLabel(&Form);
-    Label->SetParent(&Form);
     AnsiString Long;
     for (int I = 0; I < 40000; ++I)
         Long += I % 7 == 0 ? "€" : I % 11 == 0 ? "\xF0\x9F\x98\x80" : "9"; // U+1F600 needs two UTF-16 units
@@ -37,13 +46,8 @@ TEST(Win32Controls, TextsOfAnyLengthAndBeyondTheBasicPlaneComeBackAsTheyWent)
     }
 }
 
-TEST(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
+TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
 {
-    TForm Form(nullptr);
-    auto *Edit = new TEdit(&Form);
-    Edit->SetParent(&Form);
-    auto *Label = new TLabel(&Form);
-    Label->SetParent(&Form);
     TFont Own;
     Own.Name = "Courier New";
     Own.Height = -20;
@@ -68,11 +72,8 @@ TEST(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
     EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-16, Dpi, 96));
 }
 
-TEST(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
+TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 {
-    TForm Form(nullptr);
-    auto *Label = new TLabel(&Form);
-    Label->SetParent(&Form);
     Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
     HDC Context = CreateCompatibleDC(nullptr);
     const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(WindowOf(Form), WM_CTLCOLORSTATIC,
@@ -85,12 +86,9 @@ TEST(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
     EXPECT_EQ(Description.lbColor, RGB(0xFF, 0x80, 0x00));
 }
 
-TEST(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
+TEST_F(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
 {
-    TForm Form(nullptr);
-    auto *Edit = new TEdit(nullptr);
     HWND Window = WindowOf(*Edit);
-    Edit->SetParent(&Form);
     EXPECT_EQ(GetParent(Window), WindowOf(Form));
     Edit->SetParent(nullptr);
     EXPECT_NE(GetParent(Window), WindowOf(Form));
@@ -99,7 +97,7 @@ TEST(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
     EXPECT_FALSE(IsWindow(Window));
 }
 
-TEST(Win32Controls, TheProgramsNameIsTheExecutableWithoutFolderAndExtension)
+TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)
 {
     EXPECT_EQ(Platform::ProgramName(), "framework_win32_tests");
 }
