@@ -107,8 +107,10 @@ TPainted PaintedColours(const TControl &Control, UINT Message)
 TEST_F(MainWindow, PaintsWithTheSystemColoursOfTheDescription)
 {
     // The form's background: the button face.
-    HDC Context = CreateCompatibleDC(nullptr);
-    HBITMAP Bitmap = CreateCompatibleBitmap(GetDC(nullptr), 8, 8);
+    HDC Screen = GetDC(nullptr);
+    HDC Context = CreateCompatibleDC(Screen);
+    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, 8, 8);
+    ReleaseDC(nullptr, Screen);
     const HGDIOBJ Previous = SelectObject(Context, Bitmap);
     SendMessageW(WindowOf(*Form), WM_ERASEBKGND, reinterpret_cast<WPARAM>(Context), 0);
     EXPECT_EQ(GetPixel(Context, 4, 4), GetSysColor(COLOR_BTNFACE));
