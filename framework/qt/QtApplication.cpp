@@ -1,4 +1,5 @@
 // The application's half on Qt: the connection to the desktop, the event loop and the error box.
+#include "QtDisplay.h"
 #include "QtHandle.h"
 #include "QtText.h"
 
@@ -7,44 +8,31 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QShortcut>
-
-#include <xcb/xcb.h>
+#include <QTranslator>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace {
 
-AnsiString EnvironmentValue(const char *Name)
-{
-    const char *Value = std::getenv(Name);
-    return Value ? Value : "";
-}
-
-// Qt aborts the process when it cannot reach a display; find out first and say so plainly.
-void RequireDisplay()
-{
-    if (!EnvironmentValue("QT_QPA_PLATFORM").empty())
-        return; // the user chose a platform; let Qt handle it
-    const AnsiString Display = EnvironmentValue("DISPLAY");
-    if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
-        return;
-    if (Display.empty())
-        throw Exception("Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt.");
-    xcb_connection_t *Connection = xcb_connect(Display.c_str(), nullptr);
-    const bool Reachable = xcb_connection_has_error(Connection) == 0;
-    xcb_disconnect(Connection);
-    if (!Reachable)
-        throw Exception("Die grafische Anzeige „" + Display + "“ lässt sich nicht öffnen.");
-}
-
 // Qt keeps a reference to argc and argv for the life of the application. The program takes no
-// arguments, so Qt sees only the program's name.
-int QtArgc = 1;
+// arguments; Qt sees the program's name and the platform that was found to work.
 char QtProgramName[] = "zahlsumme";
-char *QtArgv[] = {QtProgramName, nullptr};
+char QtPlatformOption[] = "-platform";
+QByteArray QtPlatform;
+int QtArgc;
+char *QtArgv[4];
+
+// The window is German, so the toolkit's own texts (the boxes' menus, the buttons of its
+// dialogs) are German too, whatever the user's locale says.
+void LoadGermanTexts(QApplication &Application)
+{
+    auto *Translator = new QTranslator(&Application);
+    if (Translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(Translator);
+}
 
 // Freed by ShutDown, never at exit: when an error ends the program early, Qt's own statics may
 // be gone by the time static destructors run.
@@ -56,8 +44,15 @@ namespace Platform {
 
 void Initialize()
 {
-    RequireDisplay();
+    const TReachablePlatform Reachable;
+    QtPlatform = Reachable.Name();
+    QtArgc = 3; // Qt takes the arguments it reads out of the list
+    QtArgv[0] = QtProgramName;
+    QtArgv[1] = QtPlatformOption;
+    QtArgv[2] = QtPlatform.data();
+    QtArgv[3] = nullptr;
     QtApplication = new QApplication(QtArgc, QtArgv);
+    LoadGermanTexts(*QtApplication);
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
 }
 

@@ -162,8 +162,7 @@ TWidgetHandlePtr CreateLabel(TLabel &Control)
 
 TWidgetHandlePtr CreateForm(TForm &Control)
 {
-    static const bool AccessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
-    (void)AccessibleAsWindow;
+    QAccessible::installFactory(FormAccessible); // Qt keeps a factory only once
     return NewHandle<TQtForm>(TKind::Form, Control, Control);
 }
 

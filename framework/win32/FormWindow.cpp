@@ -93,9 +93,11 @@ bool HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM 
             HWND Focus = GetFocus();
             if (Focus && IsChild(Form.Window, Focus))
                 Form.FocusedChild = Focus;
-        } else if (HIWORD(WParam) == 0) { // not while minimised
-            RestoreFocus(Form);
+            return true;
         }
+        if (HIWORD(WParam) != 0)
+            return false; // minimised: the frame keeps the focus
+        RestoreFocus(Form);
         return true;
     case WM_SETFOCUS:
         RestoreFocus(Form);
@@ -169,7 +171,7 @@ TControl *ControlOf(HWND Window)
     return Handle ? std::visit([](auto *Control) -> TControl * { return Control; }, Handle->Control) : nullptr;
 }
 
-bool CreateWindowClasses()
+bool CreateBackendWindows()
 {
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
@@ -182,13 +184,13 @@ bool CreateWindowClasses()
         return false;
     Waiting = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
     if (!Waiting) {
-        DestroyWindowClasses();
+        DestroyBackendWindows();
         return false;
     }
     return true;
 }
 
-void DestroyWindowClasses()
+void DestroyBackendWindows()
 {
     if (Waiting)
         DestroyWindow(Waiting);

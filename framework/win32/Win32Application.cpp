@@ -19,7 +19,7 @@ void Initialize()
     Controls.dwSize = sizeof Controls;
     Controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&Controls);
-    if (!CreateWindowClasses())
+    if (!CreateBackendWindows())
         throw Exception("Windows hat die Fensterklasse des Programms nicht angenommen.");
 }
 
@@ -34,7 +34,7 @@ void RunEventLoop()
 
 void QuitEventLoop() { PostQuitMessage(0); }
 
-void ShutDown() { DestroyWindowClasses(); }
+void ShutDown() { DestroyBackendWindows(); }
 
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
 {

@@ -10,8 +10,8 @@
 
 // Registers the one window class for forms and creates the hidden window on which controls
 // without a parent wait. False when Windows refuses.
-bool CreateWindowClasses();
-void DestroyWindowClasses();
+bool CreateBackendWindows();
+void DestroyBackendWindows();
 bool IsFormWindow(HWND Window);
 HWND CreateFormWindow(TWidgetHandle &Handle);
 // Creates a child window of a standard class on the waiting window and lets the backend see its

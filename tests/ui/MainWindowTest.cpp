@@ -167,6 +167,30 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
     }
 }
 
+// A paste may bring far more than anyone types; the box keeps all of it, so that the calculation
+// sees exactly what is shown, and nothing is cut off silently.
+TEST_F(MainWindow, AnyLongPasteIsKeptWholeAndCalculatedAsItStands)
+{
+    const AnsiString Zeros(40'000, '0');
+    const AnsiString Blanks(40'000, ' ');
+    const struct {
+        const char *What;
+        AnsiString Pasted;
+        std::optional<const char *> Total; // none: the error box
+    } Cases[] = {{"leading zeros", Zeros + "120,5", "118,69"}, {"a letter after many blanks", "120,5" + Blanks + "x", std::nullopt}};
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        Form->edtZsumme->SetText("");
+        TypeGoodsValue("");
+        Driver::SetClipboardText(Case.Pasted);
+        Driver::Press(TKey::Paste);
+        EXPECT_EQ(Form->edtWwert->GetText(), Case.Pasted);
+        const std::optional<AnsiString> Box = Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); });
+        EXPECT_EQ(Box.has_value(), !Case.Total.has_value());
+        EXPECT_EQ(Form->edtZsumme->GetText(), Case.Total.value_or(""));
+    }
+}
+
 TEST_F(MainWindow, EnterInTheGoodsValueDoesNotCalculate)
 {
     TypeGoodsValue("10");

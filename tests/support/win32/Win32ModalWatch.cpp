@@ -7,18 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace Driver {
 
-struct TModalWatch::TState {
+namespace {
+
+struct TWatchState {
     UINT_PTR Timer = 0;
     bool Expecting = false;
     int Boxes = 0;
     AnsiString Text;
 };
 
-namespace {
-
-TModalWatch::TState *Watching = nullptr; // a timer procedure has no parameter of its own
+TWatchState *Watching = nullptr; // a timer procedure has no parameter of its own
 
 AnsiString WindowText(HWND Window)
 {
@@ -28,21 +30,21 @@ AnsiString WindowText(HWND Window)
     return FromWide(Text.data(), static_cast<std::size_t>(Copied));
 }
 
+BOOL CALLBACK FindBox(HWND Window, LPARAM Result)
+{
+    wchar_t ClassName[16] = {};
+    GetClassNameW(Window, ClassName, 16);
+    if (IsWindowVisible(Window) && std::wstring_view(ClassName) == L"#32770") { // the dialog class
+        *reinterpret_cast<HWND *>(Result) = Window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND OpenBox()
 {
     HWND Found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND Window, LPARAM Result) -> BOOL {
-            wchar_t ClassName[16] = {};
-            GetClassNameW(Window, ClassName, 16);
-            if (IsWindowVisible(Window) && std::wstring_view(ClassName) == L"#32770") { // the dialog class
-                *reinterpret_cast<HWND *>(Result) = Window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&Found));
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&Found));
     return Found;
 }
 
@@ -64,6 +66,8 @@ void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
 }
 
 } // namespace
+
+struct TModalWatch::TState : TWatchState {};
 
 TModalWatch::TModalWatch() : FState(new TState)
 {

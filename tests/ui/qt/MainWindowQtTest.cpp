@@ -5,9 +5,14 @@
 #include "framework/qt/QtHandle.h"
 #include "ui/MainIcon.xpm"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +55,27 @@ TEST_F(MainWindow, TheIconHasThePixelsOfItsXpm)
     for (int Y = 0; Y < Expected.height(); ++Y)
         for (int X = 0; X < Expected.width(); ++X)
             ASSERT_EQ(Shown.pixel(X, Y), Expected.pixel(X, Y)) << X << "," << Y;
+}
+
+// Screen readers announce the window as a frame with its title when it gets the focus.
+TEST_F(MainWindow, ScreenReadersSeeAWindowNamedAfterItsTitle)
+{
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(WidgetOf(*Form));
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->role(), QAccessible::Window);
+    EXPECT_EQ(Window->text(QAccessible::Name), "Zahlsumme");
+    EXPECT_EQ(Window->parent(), QAccessible::queryAccessibleInterface(qApp));
+}
+
+// The toolkit's own texts are German like the window, whatever the locale of the tests.
+TEST_F(MainWindow, TheBoxesMenuSpeaksGerman)
+{
+    const std::unique_ptr<QMenu> Menu(qobject_cast<QLineEdit *>(WidgetOf(*Form->edtWwert))->createStandardContextMenu());
+    QStringList Entries;
+    for (const QAction *Action : Menu->actions())
+        if (!Action->isSeparator())
+            Entries << Action->text().section('\t', 0, 0); // without the shortcut
+    EXPECT_EQ(Entries.join(" | ").toStdString(), "&Rückgängig | Wieder&herstellen | &Ausschneiden | &Kopieren | Einf&ügen | Löschen | Alles auswählen");
 }
 
 TEST_F(MainWindow, CaptionsAreFullyVisibleInTheFontTheDesktopPicked)

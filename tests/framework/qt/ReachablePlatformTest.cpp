@@ -1,0 +1,90 @@
+// Which platform start-up picks for the environment it finds, and the German line when none
+// works. Only environments whose answer does not depend on this machine's displays.
+#include "framework/qt/QtDisplay.h"
+#include "runtime/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+const char *const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+
+// Sets the variables of one case and puts the test process's own back afterwards.
+class TEnvironment {
+public:
+    explicit TEnvironment(const std::map<const char *, const char *> &Values)
+    {
+        for (const char *Name : Variables) {
+            if (qEnvironmentVariableIsSet(Name))
+                FSaved[Name] = qgetenv(Name);
+            qunsetenv(Name);
+        }
+        for (const auto &[Name, Value] : Values)
+            qputenv(Name, Value);
+    }
+    ~TEnvironment()
+    {
+        for (const char *Name : Variables)
+            qunsetenv(Name);
+        for (const auto &[Name, Value] : FSaved)
+            qputenv(Name, Value);
+    }
+
+private:
+    std::map<const char *, QByteArray> FSaved;
+};
+
+struct TPlatformCase {
+    const char *What;
+    std::map<const char *, const char *> Environment;
+    const char *Platform; // nullptr: refused with Message
+    const char *Message;
+};
+
+void PrintTo(const TPlatformCase &Case, std::ostream *Out) { *Out << Case.What; }
+
+class ReachablePlatform : public ::testing::TestWithParam<TPlatformCase> {};
+
+TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
+{
+    const TPlatformCase &Case = GetParam();
+    const TEnvironment Environment(Case.Environment);
+    std::optional<QByteArray> Picked;
+    AnsiString Message;
+    try {
+        Picked = TReachablePlatform().Name();
+    } catch (const Exception &E) {
+        Message = E.Message();
+    }
+    if (Case.Platform)
+        EXPECT_EQ(Picked, std::optional<QByteArray>(Case.Platform)) << Message;
+    else
+        EXPECT_EQ(Message, Case.Message);
+}
+
+// No X server listens on display 4711, and no compositor at the Wayland name "stale-0".
+INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
+    TPlatformCase{"nothing set", {}, nullptr, "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
+    TPlatformCase{"a stale Wayland name without X", {{"WAYLAND_DISPLAY", "stale-0"}}, nullptr,
+                  "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
+    TPlatformCase{"a stale Wayland name and an unreachable X display", {{"WAYLAND_DISPLAY", "stale-0"}, {"DISPLAY", ":4711"}},
+                  nullptr, "Die grafische Anzeige „:4711“ lässt sich nicht öffnen."},
+    TPlatformCase{"X chosen without a display", {{"QT_QPA_PLATFORM", "xcb"}}, nullptr,
+                  "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
+    TPlatformCase{"X chosen with an unreachable display", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":4711"}}, nullptr,
+                  "Die grafische Anzeige „:4711“ lässt sich nicht öffnen."},
+    TPlatformCase{"an unknown platform", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, nullptr,
+                  "Die grafische Oberfläche „nosuchplatform“ aus QT_QPA_PLATFORM ist nicht verfügbar."},
+    TPlatformCase{"an empty list", {{"QT_QPA_PLATFORM", ";"}}, nullptr,
+                  "Die grafische Oberfläche „;“ aus QT_QPA_PLATFORM ist nicht verfügbar."},
+    TPlatformCase{"the first failing entry of a list is the one named", {{"QT_QPA_PLATFORM", "nosuchplatform;xcb"}}, nullptr,
+                  "Die grafische Oberfläche „nosuchplatform“ aus QT_QPA_PLATFORM ist nicht verfügbar."},
+    TPlatformCase{"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen", ""},
+    TPlatformCase{"the first entry that works, with its options", {{"QT_QPA_PLATFORM", "xcb;nosuchplatform;minimal:enable_fonts"}, {"DISPLAY", ":4711"}},
+                  "minimal:enable_fonts", ""},
+    TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""}));
+
+} // namespace
