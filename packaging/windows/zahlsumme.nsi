@@ -23,6 +23,7 @@ InstallDir "$LOCALAPPDATA\Programs\Zahlsumme"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
 ManifestDPIAware true
+BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1031 "ProductName" "${PRODUCT}"
@@ -35,6 +36,9 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The standard text advises closing all programs so that system files can be replaced; this
+; installation replaces none.
+!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent installiert ${PRODUCT} ${VERSION} für Ihr Benutzerkonto. Administratorrechte sind dafür nicht nötig.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zahlsumme.exe"
 
 !insertmacro MUI_PAGE_WELCOME
