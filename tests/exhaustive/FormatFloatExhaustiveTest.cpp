@@ -1,0 +1,100 @@
+// FormatFloat against the exact reference: every single-precision tie and its neighbours, and
+// large random sets of single, double and extended values over their whole range.
+#include "Parallel.h"
+#include "RandomNumbers.h"
+#include "ReferenceNumbers.h"
+#include "runtime/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const TFormatSettings Point{"."};
+
+const AnsiString &PatternWith(int Decimals)
+{
+    static const AnsiString Patterns[] = {"0", "0.0", "0.00", "0.000", "0.0000"};
+    return Patterns[Decimals];
+}
+
+std::optional<std::string> Mismatch(long double Value, int Decimals)
+{
+    const AnsiString &Pattern = PatternWith(Decimals);
+    const AnsiString Formatted = FormatFloat(Pattern, Value, Point);
+    const std::string Expected = ReferenceFixed(Value, Decimals);
+    if (Formatted == Expected)
+        return std::nullopt;
+    char Hex[64];
+    std::snprintf(Hex, sizeof Hex, "%La", Value);
+    return std::string(Hex) + " with \"" + Pattern + "\": " + Formatted + " instead of " + Expected;
+}
+
+void ExpectNoFailures(const std::vector<std::string> &Found)
+{
+    for (const std::string &Failure : Found)
+        ADD_FAILURE() << Failure;
+}
+
+class EveryFloatTie : public ::testing::TestWithParam<int> {};
+
+// A value lies on a tie for n decimals exactly when its lowest set bit is worth 2^-(n+1): the
+// odd multiples of that below 2^24 of it are every such float. Each is checked with both of its
+// neighbours, on both sides of zero.
+TEST_P(EveryFloatTie, AndBothNeighboursMatchTheReference)
+{
+    const int Decimals = GetParam();
+    constexpr std::uint64_t OddMultiples = std::uint64_t{1} << 23;
+    ExpectNoFailures(Failures(2 * OddMultiples, [Decimals](std::uint64_t Index) -> std::optional<std::string> {
+        const auto Multiple = static_cast<float>(2 * (Index / 2) + 1);
+        const float Tie = std::ldexp(Index % 2 == 0 ? Multiple : -Multiple, -(Decimals + 1));
+        constexpr float Infinity = std::numeric_limits<float>::infinity();
+        for (const float Value : {Tie, std::nextafter(Tie, -Infinity), std::nextafter(Tie, Infinity)})
+            if (auto Failure = Mismatch(Value, Decimals))
+                return Failure;
+        return std::nullopt;
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
+                         [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
+
+template <typename TRandom>
+void ExpectRandomMatch(std::uint64_t Count, TRandom Random)
+{
+    ExpectNoFailures(Failures(Count, [&Random](std::uint64_t Index) -> std::optional<std::string> {
+        const long double Value = Random(Index);
+        for (const int Decimals : {0, 2, 4})
+            if (auto Failure = Mismatch(Value, Decimals))
+                return Failure;
+        return std::nullopt;
+    }));
+}
+
+TEST(FormatFloatRandom, SinglePrecisionMatchesTheReference)
+{
+    ExpectRandomMatch(10'000'000, RandomFinite<std::uint32_t, float>);
+}
+
+TEST(FormatFloatRandom, DoublePrecisionMatchesTheReference)
+{
+    ExpectRandomMatch(1'000'000, RandomFinite<std::uint64_t, double>);
+}
+
+// Where decimals matter: magnitudes from 2^-100 to 2^100.
+TEST(FormatFloatRandom, ExtendedPrecisionMatchesTheReference)
+{
+    ExpectRandomMatch(1'000'000, RandomExtended(16383 - 100, 16383 + 100));
+}
+
+// Over the whole range, subnormals and numbers of 4933 digits included. Fewer of them: each
+// huge one takes milliseconds to print.
+TEST(FormatFloatRandom, ExtendedPrecisionOverTheWholeRangeMatchesTheReference)
+{
+    ExpectRandomMatch(1'000, RandomExtended(0, 32766));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Runs Check(Index) for every Index below Count on all cores and returns what the first few
+// failing checks said; empty when all passed. Check returns a description of a mismatch or
+// nothing, and must be safe to call from several threads at once.
+template <typename TCheck>
+std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check)
+{
+    constexpr std::size_t Reported = 5;
+    const unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::vector<std::string>> Found(Threads);
+    std::vector<std::thread> Workers;
+    for (unsigned T = 0; T < Threads; ++T)
+        Workers.emplace_back([&, T] {
+            for (std::uint64_t Index = T; Index < Count && Found[T].size() < Reported; Index += Threads)
+                if (std::optional<std::string> Failure = Check(Index))
+                    Found[T].push_back(std::move(*Failure));
+        });
+    std::vector<std::string> All;
+    for (unsigned T = 0; T < Threads; ++T) {
+        Workers[T].join();
+        All.insert(All.end(), Found[T].begin(), Found[T].end());
+    }
+    All.resize(std::min(All.size(), Reported));
+    return All;
+}
+
+// A well-mixed 64-bit number for each index (SplitMix64), so that every thread draws its own
+// part of one reproducible random sequence.
+inline std::uint64_t RandomBits(std::uint64_t Index, std::uint64_t Stream)
+{
+    std::uint64_t Z = Index * 0x9E3779B97F4A7C15u + Stream * 0xD1B54A32D192ED03u + 0x632BE59BD9B4E019u;
+    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9u;
+    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBu;
+    return Z ^ (Z >> 31);
+}
