@@ -1,4 +1,5 @@
 // CalculateInvoice against a naive implementation and against the least a correct one must do.
+#include "invoice/InvoiceRule.h"
 #include "invoice/invoice.h"
 
 #include <benchmark/benchmark.h>
@@ -14,19 +15,6 @@ namespace {
 const std::array<std::string, 8> GoodsValues = {"10",    "50",      "50.01", "100",
                                                 "120.5", "12345.67", "0.99",  "249.95"};
 
-struct TRawAmounts {
-    float Shipping, Total, Discount;
-};
-
-TRawAmounts Rule(float GoodsValue)
-{
-    const float Shipping = GoodsValue > 50.0f ? 0.0f : 3.5f;
-    const float Discount = static_cast<float>(static_cast<double>(GoodsValue) * 0.015);
-    const float Total = GoodsValue > 100.0f ? static_cast<float>(static_cast<double>(GoodsValue) - Discount + Shipping)
-                                            : static_cast<float>(static_cast<double>(GoodsValue) + Shipping);
-    return {Shipping, Total, Discount};
-}
-
 void BM_CalculateInvoice(benchmark::State &State)
 {
     const TFormatSettings Settings{"."};
@@ -41,7 +29,7 @@ void BM_NaiveBaseline(benchmark::State &State)
 {
     for (auto _ : State)
         for (const std::string &Text : GoodsValues) {
-            const TRawAmounts Amounts = Rule(static_cast<float>(std::strtold(Text.c_str(), nullptr)));
+            const TInvoiceAmounts Amounts = InvoiceAmounts(static_cast<float>(std::strtold(Text.c_str(), nullptr)));
             std::array<std::string, 3> Texts;
             const float Values[] = {Amounts.Shipping, Amounts.Total, Amounts.Discount};
             for (int I = 0; I < 3; ++I) {
@@ -61,7 +49,7 @@ void BM_Floor(benchmark::State &State)
         for (const std::string &Text : GoodsValues) {
             long double Value = 0;
             std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-            const TRawAmounts Amounts = Rule(static_cast<float>(Value));
+            const TInvoiceAmounts Amounts = InvoiceAmounts(static_cast<float>(Value));
             std::array<std::string, 3> Texts;
             const float Values[] = {Amounts.Shipping, Amounts.Total, Amounts.Discount};
             for (int I = 0; I < 3; ++I) {

@@ -1,5 +1,7 @@
 #include "QuoteForMessage.h"
 
+#include "Utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -72,25 +74,6 @@ bool ClingsToPrevious(char32_t Code)
            (Code >= 0x1DC0 && Code <= 0x1DFF) || (Code >= 0x20D0 && Code <= 0x20FF) ||
            (Code >= 0xFE20 && Code <= 0xFE2F) || (Code >= 0xFE00 && Code <= 0xFE0F) ||
            (Code >= 0x1F3FB && Code <= 0x1F3FF) || Code == ZeroWidthJoiner;
-}
-
-void AppendUtf8(AnsiString &Out, char32_t Code)
-{
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
 }
 
 } // namespace

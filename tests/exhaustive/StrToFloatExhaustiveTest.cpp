@@ -109,7 +109,7 @@ std::string NearFloatMidpoint(std::uint64_t Index)
     default: {
         // Cut after a number of significant digits: just below the midpoint.
         const std::size_t First = Exact.find_first_not_of("0.");
-        const std::size_t Keep = std::min(Exact.size(), First + 1 + (Bits >> 42) % 45);
+        const std::size_t Keep = std::min(Exact.size(), First + 1 + static_cast<std::size_t>((Bits >> 42) % 45));
         std::string Cut = Exact.substr(0, Keep);
         if (Cut.find('.') == std::string::npos && Keep < Exact.size())
             Cut += "e" + std::to_string(Exact.find('.') == std::string::npos ? Exact.size() - Keep

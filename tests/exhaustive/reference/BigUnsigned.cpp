@@ -173,17 +173,22 @@ std::string TBigUnsigned::Decimal() const
 {
     if (IsZero())
         return "0";
-    // Nine digits at a time from the bottom up; a limb never needs more than ten.
+    // Nine digits at a time from the bottom up, into a buffer at the end; a limb never needs
+    // more than ten digits. Small numbers stay on the stack.
     TBigUnsigned Rest = *this;
-    std::string Text(10 * FLimbs.size() + 9, '0');
-    std::size_t Pos = Text.size();
+    const std::size_t Size = 10 * FLimbs.size() + 9;
+    char Small[256];
+    std::string Large(Size > sizeof Small ? Size : 0, '0');
+    char *const Buffer = Large.empty() ? Small : Large.data();
+    std::size_t Pos = Size;
     while (!Rest.IsZero()) {
         std::uint32_t Chunk = Rest.DivideByBillion();
         for (int I = 0; I < 9; ++I, Chunk /= 10)
-            Text[--Pos] = static_cast<char>('0' + Chunk % 10);
+            Buffer[--Pos] = static_cast<char>('0' + Chunk % 10);
     }
-    Text.erase(0, Text.find_first_not_of('0'));
-    return Text;
+    while (Buffer[Pos] == '0')
+        ++Pos;
+    return std::string(Buffer + Pos, Buffer + Size);
 }
 
 TBigUnsigned PowerOfTen(std::size_t Exponent)
