@@ -71,6 +71,18 @@ TEST_F(MainWindow, TheFrameHasTheDesignedOuterPlaceAndSize)
     EXPECT_TRUE(StyleOf(*Form) & WS_SYSMENU);
 }
 
+TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
+{
+    // Windows sends this when the window moves to a monitor of another density; here the density
+    // stays, so the controls must land on their designed places again.
+    SetWindowPos(WindowOf(*Form->btnBerechne), nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int Dpi = DpiOf(WindowOf(*Form));
+    RECT Suggested{FromDesign(100, Dpi), FromDesign(90, Dpi), FromDesign(600, Dpi), FromDesign(490, Dpi)};
+    SendMessageW(WindowOf(*Form), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{100, 90, 500, 400}));
+    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
+}
+
 TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
 {
     const int Dpi = DpiOf(WindowOf(*Form));
