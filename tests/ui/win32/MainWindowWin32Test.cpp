@@ -71,6 +71,18 @@ TEST_F(MainWindow, TheFrameHasTheDesignedOuterPlaceAndSize)
     EXPECT_TRUE(StyleOf(*Form) & WS_SYSMENU);
 }
 
+TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
+{
+    // Windows sends this when the window moves to a monitor of another density; here the density
+    // stays, so the controls must land on their designed places again.
+    SetWindowPos(WindowOf(*Form->btnBerechne), nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int Dpi = DpiOf(WindowOf(*Form));
+    RECT Suggested{FromDesign(100, Dpi), FromDesign(90, Dpi), FromDesign(600, Dpi), FromDesign(490, Dpi)};
+    SendMessageW(WindowOf(*Form), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{100, 90, 500, 400}));
+    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
+}
+
 TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
 {
     const int Dpi = DpiOf(WindowOf(*Form));
@@ -154,6 +166,28 @@ std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
     return Pixels;
 }
 
+// Half the size, plainly: each pixel covers a 2 x 2 block; its opacity is the block's share of
+// opaque pixels, its colour the mean of those (the picture has no half-transparent pixels).
+std::vector<std::uint32_t> HalfSize(const TIcon &Icon)
+{
+    std::vector<std::uint32_t> Result;
+    for (int Y = 0; Y < Icon.Height; Y += 2)
+        for (int X = 0; X < Icon.Width; X += 2) {
+            std::uint32_t Opaque = 0, Red = 0, Green = 0, Blue = 0;
+            for (const int Offset : {0, 1, Icon.Width, Icon.Width + 1}) {
+                const std::uint32_t Pixel = Icon.Pixels[static_cast<std::size_t>(Y * Icon.Width + X + Offset)];
+                if (Pixel >> 24 == 0)
+                    continue;
+                ++Opaque;
+                Red += Pixel >> 16 & 0xFF;
+                Green += Pixel >> 8 & 0xFF;
+                Blue += Pixel & 0xFF;
+            }
+            Result.push_back(Opaque == 0 ? 0 : (255 * Opaque / 4) << 24 | Red / Opaque << 16 | Green / Opaque << 8 | Blue / Opaque);
+        }
+    return Result;
+}
+
 TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
 {
     HWND Window = WindowOf(*Form);
@@ -162,7 +196,7 @@ TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
     ASSERT_NE(Small, nullptr);
     ASSERT_NE(Big, nullptr);
     int SmallSize = 0, BigSize = 0;
-    PixelsOf(Small, SmallSize);
+    const std::vector<std::uint32_t> ShownSmall = PixelsOf(Small, SmallSize);
     const std::vector<std::uint32_t> Shown = PixelsOf(Big, BigSize);
     EXPECT_EQ(SmallSize, GetSystemMetrics(SM_CXSMICON));
     EXPECT_EQ(BigSize, GetSystemMetrics(SM_CXICON));
@@ -170,6 +204,9 @@ TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
     const TIcon Expected = IconFromXpm(MainIcon);
     if (BigSize == Expected.Width) {
         EXPECT_EQ(Shown, Expected.Pixels);
+    }
+    if (SmallSize * 2 == Expected.Width) {
+        EXPECT_EQ(ShownSmall, HalfSize(Expected));
     }
 }
 
