@@ -28,6 +28,7 @@ TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
     TForm Form(nullptr);
     auto *Button = new TButton(&Form);
     Button->SetParent(&Form);
+    Button->SetBounds(8, 8, 75, 25); // a button without a size takes no click
     Form.Show();
     for (const TClickCase &Case : Cases) {
         SCOPED_TRACE(Case.What);

@@ -1,0 +1,112 @@
+// A control's designed place, font and colours, applied for the density of its monitor.
+#include "Win32Window.h"
+
+#include "WideText.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Static texts grow to show their whole caption in whatever font the system picked.
+void FitCaption(TWidgetHandle &Handle)
+{
+    const int Length = GetWindowTextLengthW(Handle.Window);
+    if (Length == 0 || !Handle.Font)
+        return;
+    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
+    GetWindowTextW(Handle.Window, Text.data(), Length + 1);
+    HDC Context = GetDC(Handle.Window);
+    const HGDIOBJ Previous = SelectObject(Context, Handle.Font);
+    SIZE Needed{};
+    GetTextExtentPoint32W(Context, Text.c_str(), Length, &Needed);
+    SelectObject(Context, Previous);
+    ReleaseDC(Handle.Window, Context);
+    RECT Shown{};
+    GetWindowRect(Handle.Window, &Shown);
+    const int Width = Shown.right - Shown.left, Height = Shown.bottom - Shown.top;
+    if (Needed.cx > Width || Needed.cy > Height)
+        SetWindowPos(Handle.Window, nullptr, 0, 0, std::max<int>(Width, Needed.cx), std::max<int>(Height, Needed.cy),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The system's message font with the description's name, height and style over it.
+LOGFONTW LogFontOf(const TFont &Font, int Dpi)
+{
+    NONCLIENTMETRICSW Metrics{};
+    Metrics.cbSize = sizeof Metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
+    LOGFONTW Result = Metrics.lfMessageFont;
+    if (!Font.Name.empty()) {
+        const std::wstring Name = ToWide(Font.Name).substr(0, LF_FACESIZE - 1);
+        std::copy(Name.begin(), Name.end(), Result.lfFaceName);
+        Result.lfFaceName[Name.size()] = L'\0';
+    }
+    if (Font.Height != 0)
+        Result.lfHeight = FromDesign(Font.Height, Dpi); // negative: the character height
+    Result.lfWeight = Font.Bold ? FW_BOLD : FW_NORMAL;
+    Result.lfItalic = Font.Italic;
+    Result.lfUnderline = Font.Underline;
+    Result.lfStrikeOut = Font.StrikeOut;
+    Result.lfCharSet = DEFAULT_CHARSET;
+    return Result;
+}
+
+} // namespace
+
+void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action)
+{
+    for (HWND Child = GetWindow(Parent, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+        if (TWidgetHandle *Handle = HandleOf(Child))
+            Action(*Handle);
+}
+
+void ApplyBounds(TWidgetHandle &Handle)
+{
+    const int Dpi = DpiOf(Handle.Window);
+    SetWindowPos(Handle.Window, nullptr, FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi),
+                 FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Handle.Is<TLabel>())
+        FitCaption(Handle);
+}
+
+TFont EffectiveFont(const TWidgetHandle &Handle)
+{
+    if (Handle.OwnFont)
+        return *Handle.OwnFont;
+    if (!Handle.Is<TForm>())
+        if (const TWidgetHandle *Parent = HandleOf(GetParent(Handle.Window)))
+            return EffectiveFont(*Parent);
+    return TFont{};
+}
+
+void ApplyFont(TWidgetHandle &Handle)
+{
+    if (Handle.Is<TForm>()) {
+        // A form paints no text of its own; its font is what its controls show.
+        ForEachChild(Handle.Window, [](TWidgetHandle &Child) {
+            if (!Child.OwnFont)
+                ApplyFont(Child);
+        });
+        return;
+    }
+    const LOGFONTW Description = LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window));
+    HFONT Font = CreateFontIndirectW(&Description);
+    SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    if (Handle.Font)
+        DeleteObject(Handle.Font);
+    Handle.Font = Font;
+    if (Handle.Is<TLabel>())
+        FitCaption(Handle);
+}
+
+COLORREF ColorRefOf(TColor Color)
+{
+    // A system colour's low byte is its COLOR_ index: clBtnFace is COLOR_BTNFACE.
+    return IsSystemColor(Color) ? GetSysColor(Color & 0xFF) : static_cast<COLORREF>(Color & 0xFFFFFF);
+}
+
+HBRUSH BrushOf(const TWidgetHandle &Handle)
+{
+    return IsSystemColor(Handle.Color) ? GetSysColorBrush(Handle.Color & 0xFF) : Handle.OwnBrush;
+}

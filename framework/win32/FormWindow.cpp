@@ -1,0 +1,236 @@
+// The window procedure of forms and the additions to the standard EDIT and BUTTON controls.
+#include "Win32Window.h"
+
+#include "framework/Forms.h"
+#include "framework/Platform.h"
+#include "framework/StdCtrls.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const wchar_t FormClassName[] = L"TForm";
+// The window property that leads from a window to its handle; a property, unlike the user data,
+// cannot clash with what a standard control keeps.
+const wchar_t HandleProperty[] = L"TWidgetHandle";
+
+ATOM FormClass = 0;
+HWND Waiting = nullptr;
+UINT NextControlId = 100; // above IDOK and IDCANCEL, which the dialog keys send
+
+void Forget(TWidgetHandle &Handle)
+{
+    RemovePropW(Handle.Window, HandleProperty);
+    Handle.Window = nullptr;
+}
+
+void Click(TButton &Button)
+{
+    Platform::RunEventHandler(&Button, [&Button] { Button.Click(); });
+}
+
+void RestoreFocus(TWidgetHandle &Form)
+{
+    HWND Target = Form.FocusedChild;
+    if (!Target || !IsWindow(Target) || !IsChild(Form.Window, Target) || !IsWindowVisible(Target))
+        Target = GetNextDlgTabItem(Form.Window, nullptr, FALSE);
+    if (Target)
+        SetFocus(Target);
+}
+
+// The density of the form's monitor changed: take the size Windows suggests and lay out and
+// letter the controls for the new density.
+void Rescale(TWidgetHandle &Form, const RECT &Suggested)
+{
+    SetWindowPos(Form.Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                 Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ForEachChild(Form.Window, [](TWidgetHandle &Child) {
+        ApplyBounds(Child);
+        ApplyFont(Child);
+    });
+}
+
+bool CtrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
+
+bool HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT &Result)
+{
+    Result = 0;
+    switch (Message) {
+    case WM_ERASEBKGND: {
+        RECT Client{};
+        GetClientRect(Form.Window, &Client);
+        FillRect(reinterpret_cast<HDC>(WParam), &Client, BrushOf(Form));
+        Result = 1;
+        return true;
+    }
+    case WM_CTLCOLORSTATIC: // labels, and read-only boxes
+    case WM_CTLCOLOREDIT: {
+        const TWidgetHandle *Child = HandleOf(reinterpret_cast<HWND>(LParam));
+        if (!Child)
+            return false;
+        const HDC Context = reinterpret_cast<HDC>(WParam);
+        SetTextColor(Context, ColorRefOf(EffectiveFont(*Child).Color));
+        SetBkColor(Context, ColorRefOf(Child->Color));
+        Result = reinterpret_cast<LRESULT>(BrushOf(*Child));
+        return true;
+    }
+    case WM_COMMAND: {
+        if (LParam != 0) {
+            TWidgetHandle *Child = HandleOf(reinterpret_cast<HWND>(LParam));
+            if (Child && Child->Is<TButton>() && HIWORD(WParam) == BN_CLICKED)
+                Click(Child->As<TButton>());
+        } else if (LOWORD(WParam) == IDOK) {
+            // Enter: the form has no default button, so only a focused button clicks.
+            HWND Focus = GetFocus();
+            TWidgetHandle *Focused = IsChild(Form.Window, Focus) ? HandleOf(Focus) : nullptr;
+            if (Focused && Focused->Is<TButton>())
+                Click(Focused->As<TButton>());
+        }
+        return true;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            HWND Focus = GetFocus();
+            if (Focus && IsChild(Form.Window, Focus))
+                Form.FocusedChild = Focus;
+            return true;
+        }
+        if (HIWORD(WParam) != 0)
+            return false; // minimised: the frame keeps the focus
+        RestoreFocus(Form);
+        return true;
+    case WM_SETFOCUS:
+        RestoreFocus(Form);
+        return true;
+    case WM_CLOSE:
+        // The window stays until its form is freed; closing hides it and tells the framework.
+        ShowWindow(Form.Window, SW_HIDE);
+        Platform::FormClosed(Form.As<TForm>());
+        return true;
+    case WM_DPICHANGED:
+        Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
+        return true;
+    case WM_NCDESTROY:
+        Forget(Form);
+        return false;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
+{
+    if (Message == WM_NCCREATE) {
+        auto *Handle = static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams);
+        Handle->Window = Window;
+        SetPropW(Window, HandleProperty, Handle);
+    }
+    LRESULT Result = 0;
+    if (TWidgetHandle *Handle = HandleOf(Window); Handle && HandleFormMessage(*Handle, Message, WParam, LParam, Result))
+        return Result;
+    return DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+// What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
+// its control character would make.
+LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
+                                  DWORD_PTR Data) noexcept
+{
+    auto &Handle = *reinterpret_cast<TWidgetHandle *>(Data);
+    switch (Message) {
+    case WM_KEYDOWN:
+        if (Handle.Is<TEdit>() && WParam == 'A' && CtrlOnly()) {
+            SendMessageW(Window, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (Handle.Is<TEdit>() && WParam == 0x01) // Ctrl+A
+            return 0;
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Window, ControlProcedure, 0);
+        Forget(Handle);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+} // namespace
+
+TWidgetHandle *HandleOf(HWND Window)
+{
+    return Window ? static_cast<TWidgetHandle *>(GetPropW(Window, HandleProperty)) : nullptr;
+}
+
+TControl *ControlOf(HWND Window)
+{
+    const TWidgetHandle *Handle = HandleOf(Window);
+    return Handle ? std::visit([](auto *Control) -> TControl * { return Control; }, Handle->Control) : nullptr;
+}
+
+bool CreateBackendWindows()
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = FormProcedure;
+    Class.hInstance = GetModuleHandleW(nullptr);
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.lpszClassName = FormClassName;
+    FormClass = RegisterClassExW(&Class);
+    if (FormClass == 0)
+        return false;
+    Waiting = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
+    if (!Waiting) {
+        DestroyBackendWindows();
+        return false;
+    }
+    return true;
+}
+
+void DestroyBackendWindows()
+{
+    if (Waiting)
+        DestroyWindow(Waiting);
+    Waiting = nullptr;
+    if (FormClass)
+        UnregisterClassW(FormClassName, GetModuleHandleW(nullptr));
+    FormClass = 0;
+}
+
+bool IsFormWindow(HWND Window)
+{
+    return FormClass != 0 && GetClassLongPtrW(Window, GCW_ATOM) == FormClass;
+}
+
+HWND WaitingWindow() { return Waiting; }
+
+HWND CreateFormWindow(TWidgetHandle &Handle)
+{
+    return CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
+}
+
+HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
+{
+    HWND Window = CreateWindowExW(ExStyle, ClassName, L"", WS_CHILD | Style, 0, 0, 0, 0, Waiting,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (!Window)
+        return nullptr;
+    Handle.Window = Window;
+    SetPropW(Window, HandleProperty, &Handle);
+    SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
+    return Window;
+}
+
+void DispatchThroughForms(MSG &Message)
+{
+    HWND Root = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
+    if (Root && IsFormWindow(Root) && IsDialogMessageW(Root, &Message))
+        return;
+    TranslateMessage(&Message);
+    DispatchMessageW(&Message);
+}

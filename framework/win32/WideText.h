@@ -1,0 +1,11 @@
+#pragma once
+
+// UTF-8 texts of the framework to and from the UTF-16 of the W functions; only the Win32 backend
+// converts.
+#include "runtime/AnsiString.h"
+
+#include <string>
+
+std::wstring ToWide(const AnsiString &Text);
+AnsiString FromWide(const wchar_t *Text, std::size_t Length);
+inline AnsiString FromWide(const std::wstring &Text) { return FromWide(Text.data(), Text.size()); }

@@ -1,0 +1,65 @@
+// The application's half on Win32: the window class, the message loop and the error box.
+#include "Win32Window.h"
+#include "WideText.h"
+
+#include "framework/Platform.h"
+#include "runtime/Exception.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace Platform {
+
+void Initialize()
+{
+    if (IsInitialized())
+        return;
+    INITCOMMONCONTROLSEX Controls{};
+    Controls.dwSize = sizeof Controls;
+    Controls.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&Controls);
+    if (!CreateBackendWindows())
+        throw Exception("Windows hat die Fensterklasse des Programms nicht angenommen.");
+}
+
+bool IsInitialized() { return WaitingWindow() != nullptr; }
+
+void RunEventLoop()
+{
+    MSG Message{};
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+        DispatchThroughForms(Message);
+}
+
+void QuitEventLoop() { PostQuitMessage(0); }
+
+void ShutDown() { DestroyBackendWindows(); }
+
+void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
+{
+    // Owned by the form, the box disables it until the user closes the box.
+    HWND OwnerWindow = Owner ? Owner->Window : nullptr;
+    MessageBoxW(OwnerWindow, ToWide(Message).c_str(), ToWide(Title).c_str(),
+                MB_ICONERROR | MB_OK | (OwnerWindow ? 0 : MB_TASKMODAL));
+}
+
+AnsiString ProgramName()
+{
+    std::wstring Path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Length = GetModuleFileNameW(nullptr, Path.data(), static_cast<DWORD>(Path.size()));
+        if (Length < Path.size()) {
+            Path.resize(Length);
+            break;
+        }
+        Path.resize(Path.size() * 2); // a long path: try again with room for it
+    }
+    std::wstring Name = Path.substr(Path.find_last_of(L"\\/") + 1);
+    if (const std::size_t Dot = Name.find_last_of(L'.'); Dot != std::wstring::npos && Dot > 0 &&
+                                                          CompareStringOrdinal(Name.c_str() + Dot, -1, L".exe", -1, TRUE) == CSTR_EQUAL)
+        Name.resize(Dot);
+    return FromWide(Name);
+}
+
+} // namespace Platform

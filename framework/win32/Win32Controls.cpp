@@ -1,0 +1,222 @@
+// The framework's controls on the Win32 API: a registered window class for forms, the standard
+// EDIT, BUTTON and STATIC controls for the rest.
+#include "Win32Icon.h"
+#include "Win32Window.h"
+#include "WideText.h"
+
+#include "framework/Forms.h"
+#include "framework/Platform.h"
+#include "framework/StdCtrls.h"
+
+namespace {
+
+// Controls exist only inside an initialised application.
+void RequireInitialized()
+{
+    if (!WaitingWindow())
+        throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
+}
+
+template <typename T>
+TWidgetHandlePtr NewHandle(T &Control, TColor Color)
+{
+    RequireInitialized();
+    TWidgetHandlePtr Handle(new TWidgetHandle);
+    Handle->Control = &Control;
+    Handle->Color = Color;
+    return Handle;
+}
+
+TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
+{
+    if (!CreateChildWindow(*Handle, ClassName, Style, ExStyle))
+        throw Exception("Windows hat das Steuerelement nicht angelegt.");
+    ApplyFont(*Handle);
+    return Handle;
+}
+
+void PlaceAfter(HWND Window, HWND Previous)
+{
+    SetWindowPos(Window, Previous ? Previous : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+// Screen readers (MSAA) name a box after the static text right before it in z-order.
+void PlaceBeforeItsBox(TWidgetHandle &Label)
+{
+    const TWidgetHandle *Box = Label.Buddy;
+    if (!Box || GetParent(Box->Window) != GetParent(Label.Window))
+        return;
+    HWND Previous = GetWindow(Box->Window, GW_HWNDPREV);
+    if (Previous != Label.Window)
+        PlaceAfter(Label.Window, Previous);
+}
+
+void Unpair(TWidgetHandle &Handle)
+{
+    if (Handle.Buddy)
+        Handle.Buddy->Buddy = nullptr;
+    Handle.Buddy = nullptr;
+}
+
+void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, HICON &Kept)
+{
+    HICON Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
+    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created));
+    if (Kept)
+        DestroyIcon(Kept);
+    Kept = Created;
+}
+
+} // namespace
+
+void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
+{
+    Unpair(*Handle);
+    if (Handle->Window)
+        DestroyWindow(Handle->Window); // clears Handle->Window
+    if (Handle->Font)
+        DeleteObject(Handle->Font);
+    if (Handle->OwnBrush)
+        DeleteObject(Handle->OwnBrush);
+    for (HICON Icon : {Handle->SmallIcon, Handle->BigIcon})
+        if (Icon)
+            DestroyIcon(Icon);
+    delete Handle;
+}
+
+namespace Platform {
+
+TWidgetHandlePtr CreateEdit(TEdit &Control)
+{
+    TWidgetHandlePtr Handle = NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    SendMessageW(Handle->Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
+    return Handle;
+}
+
+TWidgetHandlePtr CreateButton(TButton &Control)
+{
+    return NewChild(NewHandle(Control, clBtnFace), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+}
+
+TWidgetHandlePtr CreateLabel(TLabel &Control)
+{
+    // Captions show as they stand: an ampersand is no mnemonic.
+    return NewChild(NewHandle(Control, clBtnFace), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+}
+
+TWidgetHandlePtr CreateForm(TForm &Control)
+{
+    TWidgetHandlePtr Handle = NewHandle(Control, clBtnFace);
+    if (!CreateFormWindow(*Handle))
+        throw Exception("Windows hat das Fenster nicht angelegt.");
+    return Handle;
+}
+
+void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
+{
+    ::SetParent(Handle.Window, Parent ? Parent->Window : WaitingWindow());
+    ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    // The new parent may have another density and passes its font on.
+    ApplyBounds(Handle);
+    ApplyFont(Handle);
+}
+
+void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
+{
+    Handle.Left = Left;
+    Handle.Top = Top;
+    Handle.Width = Width;
+    Handle.Height = Height;
+    ApplyBounds(Handle);
+}
+
+AnsiString GetText(const TWidgetHandle &Handle)
+{
+    const int Length = GetWindowTextLengthW(Handle.Window);
+    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
+    const int Copied = GetWindowTextW(Handle.Window, Text.data(), Length + 1);
+    return FromWide(Text.data(), static_cast<std::size_t>(Copied));
+}
+
+void SetText(TWidgetHandle &Handle, const AnsiString &Text)
+{
+    if (!SetWindowTextW(Handle.Window, ToWide(Text).c_str()))
+        throw Exception("Der Text lässt sich nicht setzen.");
+    if (Handle.Is<TEdit>())
+        SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
+    if (Handle.Is<TLabel>())
+        ApplyBounds(Handle); // grows to the new caption
+}
+
+void SetFont(TWidgetHandle &Handle, const TFont &Font)
+{
+    Handle.OwnFont = Font;
+    ApplyFont(Handle);
+    InvalidateRect(Handle.Window, nullptr, TRUE);
+}
+
+void SetColor(TWidgetHandle &Handle, TColor Color)
+{
+    Handle.Color = Color;
+    if (Handle.OwnBrush)
+        DeleteObject(Handle.OwnBrush);
+    Handle.OwnBrush = IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color));
+    InvalidateRect(Handle.Window, nullptr, TRUE);
+}
+
+void SetTabChain(const std::vector<TWinControl *> &Controls)
+{
+    // IsDialogMessage moves the focus through the tab stops in z-order; each box's label
+    // stays right before it.
+    HWND Previous = nullptr;
+    for (const TWinControl *Control : Controls) {
+        TWidgetHandle &Handle = Control->Handle();
+        if (Handle.Buddy && GetParent(Handle.Buddy->Window) == GetParent(Handle.Window)) {
+            PlaceAfter(Handle.Buddy->Window, Previous);
+            Previous = Handle.Buddy->Window;
+        }
+        PlaceAfter(Handle.Window, Previous);
+        Previous = Handle.Window;
+    }
+}
+
+void SetTabStop(TWidgetHandle &Handle, bool TabStop)
+{
+    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
+    SetWindowLongPtrW(Handle.Window, GWL_STYLE, TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+}
+
+void SetFocus(TWidgetHandle &Handle) { ::SetFocus(Handle.Window); }
+
+void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
+{
+    // Read-only boxes keep the focus and let the user select and copy.
+    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
+}
+
+void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
+{
+    Unpair(Label);
+    if (Box) {
+        Unpair(*Box);
+        Label.Buddy = Box;
+        Box->Buddy = &Label;
+        PlaceBeforeItsBox(Label);
+    }
+}
+
+void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
+{
+    // The small one for the title bar, the big one for the task switcher.
+    SetIconOfSize(Form, Icon, ICON_SMALL, SM_CXSMICON, Form.SmallIcon);
+    SetIconOfSize(Form, Icon, ICON_BIG, SM_CXICON, Form.BigIcon);
+}
+
+void Show(TWidgetHandle &Form)
+{
+    ShowWindow(Form.Window, SW_SHOW);
+    SetForegroundWindow(Form.Window);
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+// The Win32 side of a control, for the framework's Win32 code and for tests that drive real windows.
+#include "framework/Controls.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <optional>
+#include <variant>
+
+class TForm;
+class TEdit;
+class TButton;
+class TLabel;
+
+struct TWidgetHandle {
+    // The control this window shows; which alternative it holds is the kind of window.
+    std::variant<TForm *, TEdit *, TButton *, TLabel *> Control;
+    HWND Window = nullptr; // null once Windows has destroyed the window
+
+    // The designed place and size in 96-dpi pixels, applied again when the density changes.
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
+    HFONT Font = nullptr;
+    TColor Color = clBtnFace;
+    HBRUSH OwnBrush = nullptr; // only for a colour that is not a system colour
+    HICON SmallIcon = nullptr, BigIcon = nullptr;
+    // A label and the box it names point at each other.
+    TWidgetHandle *Buddy = nullptr;
+    // A form: the child that had the focus when the form was last deactivated.
+    HWND FocusedChild = nullptr;
+
+    template <typename T>
+    bool Is() const { return std::holds_alternative<T *>(Control); }
+    template <typename T>
+    T &As() const { return *std::get<T *>(Control); }
+};
+
+// The handle of one of the framework's windows, or nullptr for any other window.
+TWidgetHandle *HandleOf(HWND Window);
+// The framework control shown by one of its windows, or nullptr.
+TControl *ControlOf(HWND Window);
+
+inline HWND WindowOf(const TControl &Control) { return Control.Handle().Window; }

@@ -1,0 +1,9 @@
+#pragma once
+
+// Icons of the size Windows asks for, from the framework's decoded picture.
+#include "framework/Graphics.h"
+
+#include "Win32Handle.h"
+
+// Size x Size pixels, averaged down from Icon or repeated up; nullptr when Windows refuses.
+HICON CreateIconOfSize(const TIcon &Icon, int Size);

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the Win32 backend's files share: the form window class, the place where controls wait
+// for a parent, density scaling, and applying a control's designed layout, font and colours.
+#include "Win32Handle.h"
+
+#include <functional>
+
+// ---- Windows of the backend (FormWindow.cpp)
+
+// Registers the one window class for forms and creates the hidden window on which controls
+// without a parent wait. False when Windows refuses.
+bool CreateBackendWindows();
+void DestroyBackendWindows();
+bool IsFormWindow(HWND Window);
+HWND CreateFormWindow(TWidgetHandle &Handle);
+// Creates a child window of a standard class on the waiting window and lets the backend see its
+// messages.
+HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle);
+HWND WaitingWindow();
+// Lets the form that Message is for do its keyboard navigation (Tab, Enter, Space), otherwise
+// dispatches it: the one path of every message, in the event loop and in tests.
+void DispatchThroughForms(MSG &Message);
+
+// ---- Density (Dpi.cpp)
+
+// The dots per inch of the monitor that Window is on (its top-level window's, for a child).
+int DpiOf(HWND Window);
+inline int FromDesign(int Value, int Dpi) { return MulDiv(Value, Dpi, 96); }
+inline int ToDesign(int Value, int Dpi) { return MulDiv(Value, 96, Dpi); }
+
+// ---- Layout and looks (Appearance.cpp)
+
+void ApplyBounds(TWidgetHandle &Handle);
+// Creates the control's font for its density from its own or its parent's description, and
+// passes it on to the children that have no font of their own.
+void ApplyFont(TWidgetHandle &Handle);
+// The font that paints Handle's text: its own, or else its parent's.
+TFont EffectiveFont(const TWidgetHandle &Handle);
+COLORREF ColorRefOf(TColor Color);
+HBRUSH BrushOf(const TWidgetHandle &Handle);
+void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action);

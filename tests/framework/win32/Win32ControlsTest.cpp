@@ -1,0 +1,105 @@
+// The framework's controls on Win32: texts through UTF-16 at any length, fonts passed from a form
+// to its controls, colours of their own, windows freed with their controls, the program's name.
+#include "framework/Forms.h"
+#include "framework/Platform.h"
+#include "framework/StdCtrls.h"
+#include "framework/win32/Win32Window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+LOGFONTW FontOf(const TControl &Control)
+{
+    LOGFONTW Description{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0)), sizeof Description, &Description);
+    return Description;
+}
+
+// A form with a box and a label on it.
+class Win32Controls : public ::testing::Test {
+protected:
+    Win32Controls()
+    {
+        Edit->SetParent(&Form);
+        Label->SetParent(&Form);
+    }
+
+    TForm Form{nullptr};
+    TEdit *Edit = new TEdit(&Form);
+    TLabel *Label = new TLabel(&Form);
+};
+
+TEST_F(Win32Controls, TextsOfAnyLengthAndBeyondTheBasicPlaneComeBackAsTheyWent)
+{
+    AnsiString Long;
+    for (int I = 0; I < 40000; ++I)
+        Long += I % 7 == 0 ? "€" : I % 11 == 0 ? "\xF0\x9F\x98\x80" : "9"; // U+1F600 needs two UTF-16 units
+    const std::pair<TControl *, const char *> Controls[] = {{&Form, "form"}, {Edit, "edit"}, {Label, "label"}};
+    for (const auto &[Control, Kind] : Controls) {
+        for (const AnsiString &Text : {AnsiString(), AnsiString("Zahlsumme €"), Long}) {
+            Control->SetText(Text);
+            EXPECT_EQ(Control->GetText(), Text) << Kind << " with " << Text.size() << " bytes";
+        }
+    }
+}
+
+TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
+{
+    TFont Own;
+    Own.Name = "Courier New";
+    Own.Height = -20;
+    Own.Bold = true;
+    Label->SetFont(Own);
+    TFont Designed;
+    Designed.Name = "MS Sans Serif";
+    Designed.Height = -11;
+    Form.SetFont(Designed);
+    const int Dpi = DpiOf(WindowOf(Form));
+    EXPECT_EQ(std::wstring(FontOf(*Edit).lfFaceName), L"MS Sans Serif");
+    EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-11, Dpi, 96));
+    EXPECT_EQ(std::wstring(FontOf(*Label).lfFaceName), L"Courier New");
+    EXPECT_EQ(FontOf(*Label).lfHeight, MulDiv(-20, Dpi, 96));
+    EXPECT_EQ(FontOf(*Label).lfWeight, FW_BOLD);
+    // A control that moves to another parent takes that parent's font.
+    TForm Other(nullptr);
+    TFont Large = Designed;
+    Large.Height = -16;
+    Other.SetFont(Large);
+    Edit->SetParent(&Other);
+    EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-16, Dpi, 96));
+}
+
+TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
+{
+    Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
+    HDC Context = CreateCompatibleDC(nullptr);
+    const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(WindowOf(Form), WM_CTLCOLORSTATIC,
+                                                             reinterpret_cast<WPARAM>(Context),
+                                                             reinterpret_cast<LPARAM>(WindowOf(*Label))));
+    EXPECT_EQ(GetBkColor(Context), RGB(0xFF, 0x80, 0x00));
+    DeleteDC(Context);
+    LOGBRUSH Description{};
+    ASSERT_EQ(GetObjectW(Brush, sizeof Description, &Description), static_cast<int>(sizeof Description));
+    EXPECT_EQ(Description.lbColor, RGB(0xFF, 0x80, 0x00));
+}
+
+TEST_F(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
+{
+    HWND Window = WindowOf(*Edit);
+    EXPECT_EQ(GetParent(Window), WindowOf(Form));
+    Edit->SetParent(nullptr);
+    EXPECT_NE(GetParent(Window), WindowOf(Form));
+    EXPECT_FALSE(IsWindowVisible(Window));
+    delete Edit;
+    EXPECT_FALSE(IsWindow(Window));
+}
+
+TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)
+{
+    EXPECT_EQ(Platform::ProgramName(), "framework_win32_tests");
+}
+
+} // namespace

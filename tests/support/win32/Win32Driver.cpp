@@ -1,0 +1,223 @@
+// The widget tests' driver on Win32: window messages posted to the focused window and handled
+// by the backend's own message path, IsDialogMessage included, as a user's keys and clicks are.
+#include "tests/support/Driver.h"
+
+#include "framework/Forms.h"
+#include "framework/win32/Win32Window.h"
+#include "framework/win32/WideText.h"
+
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace Driver {
+
+namespace {
+
+HWND FocusOrActiveWindow()
+{
+    HWND Focus = GetFocus();
+    return Focus ? Focus : GetActiveWindow();
+}
+
+// Blocks until a message arrives or a moment has passed, so that waiting does not spin.
+void WaitForMessages() { MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE); }
+
+struct TStroke {
+    WORD Key;
+    bool Control = false;
+    bool Shift = false;
+    bool Extended = false; // the keypad's Enter
+};
+
+TStroke StrokeOf(TKey Key)
+{
+    switch (Key) {
+    case TKey::Tab: return {VK_TAB};
+    case TKey::BackTab: return {VK_TAB, false, true};
+    case TKey::Return: return {VK_RETURN};
+    case TKey::KeypadEnter: return {VK_RETURN, false, false, true};
+    case TKey::Space: return {VK_SPACE};
+    case TKey::Backspace: return {VK_BACK};
+    case TKey::SelectAll: return {'A', true};
+    case TKey::Copy: return {'C', true};
+    case TKey::Paste: return {'V', true};
+    }
+    return {0};
+}
+
+void PostKey(HWND Target, WORD Key, bool Down, bool Extended = false)
+{
+    LPARAM Flags = 1 | static_cast<LPARAM>(MapVirtualKeyW(Key, MAPVK_VK_TO_VSC)) << 16;
+    if (Extended)
+        Flags |= 1 << 24;
+    if (!Down)
+        Flags |= static_cast<LPARAM>(3u << 30); // previous state down, transition up
+    PostMessageW(Target, Down ? WM_KEYDOWN : WM_KEYUP, Key, Flags);
+}
+
+// Holds the modifier keys down in the thread's keyboard state, which the controls and
+// TranslateMessage read, while the key's messages are handled.
+class THeldModifiers {
+public:
+    THeldModifiers(const TStroke &Stroke)
+    {
+        GetKeyboardState(FSaved);
+        BYTE State[256];
+        std::memcpy(State, FSaved, sizeof State);
+        if (Stroke.Control)
+            State[VK_CONTROL] = State[VK_LCONTROL] = 0x80;
+        if (Stroke.Shift)
+            State[VK_SHIFT] = State[VK_LSHIFT] = 0x80;
+        SetKeyboardState(State);
+    }
+    ~THeldModifiers() { SetKeyboardState(FSaved); }
+
+private:
+    BYTE FSaved[256];
+};
+
+// The clipboard may be held for a moment by another program.
+bool OpenTheClipboard()
+{
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        if (OpenClipboard(nullptr))
+            return true;
+        Sleep(10);
+    }
+    ADD_FAILURE() << "the clipboard stays locked";
+    return false;
+}
+
+} // namespace
+
+void ProcessEvents()
+{
+    MSG Message{};
+    while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE))
+        if (Message.message != WM_QUIT) // no event loop runs in tests: ending it ends nothing
+            DispatchThroughForms(Message);
+}
+
+void ShowAndActivate(TForm &Form)
+{
+    Form.Show();
+    HWND Window = WindowOf(Form);
+    // The window manager answers on its own time; give up only after a generous while.
+    for (int Round = 0; Round < 1000; ++Round) {
+        ProcessEvents();
+        HWND Focus = GetFocus();
+        if (GetActiveWindow() == Window && Focus && IsChild(Window, Focus))
+            return;
+        WaitForMessages();
+    }
+    ADD_FAILURE() << "the form did not become the active window";
+}
+
+void TypeInto(TWinControl &Control, const AnsiString &Text)
+{
+    SetFocus(WindowOf(Control));
+    ProcessEvents();
+    // The characters that the keyboard's keys make, as TranslateMessage posts them.
+    for (wchar_t Character : ToWide(Text)) {
+        PostMessageW(GetFocus(), WM_CHAR, Character, 1);
+        ProcessEvents();
+    }
+}
+
+void Press(TKey Key)
+{
+    const TStroke Stroke = StrokeOf(Key);
+    THeldModifiers Held(Stroke);
+    HWND Target = FocusOrActiveWindow();
+    if (Stroke.Control)
+        PostKey(Target, VK_CONTROL, true);
+    if (Stroke.Shift)
+        PostKey(Target, VK_SHIFT, true);
+    PostKey(Target, Stroke.Key, true, Stroke.Extended);
+    PostKey(Target, Stroke.Key, false, Stroke.Extended);
+    if (Stroke.Shift)
+        PostKey(Target, VK_SHIFT, false);
+    if (Stroke.Control)
+        PostKey(Target, VK_CONTROL, false);
+    ProcessEvents();
+}
+
+void Click(TControl &Control)
+{
+    HWND Window = WindowOf(Control);
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    const LPARAM Middle = MAKELPARAM((Client.right - Client.left) / 2, (Client.bottom - Client.top) / 2);
+    PostMessageW(Window, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
+    PostMessageW(Window, WM_LBUTTONUP, 0, Middle);
+    ProcessEvents();
+}
+
+TWinControl *FocusedControl() { return dynamic_cast<TWinControl *>(ControlOf(GetFocus())); }
+
+TRect ShownBounds(const TControl &Control)
+{
+    HWND Window = WindowOf(Control);
+    RECT Shown{};
+    GetWindowRect(Window, &Shown);
+    if (GetWindowLongPtrW(Window, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(nullptr, GetParent(Window), reinterpret_cast<POINT *>(&Shown), 2);
+    const int Dpi = DpiOf(Window);
+    return {ToDesign(Shown.left, Dpi), ToDesign(Shown.top, Dpi), ToDesign(Shown.right - Shown.left, Dpi),
+            ToDesign(Shown.bottom - Shown.top, Dpi)};
+}
+
+bool IsShown(const TControl &Control) { return IsWindowVisible(WindowOf(Control)); }
+
+AnsiString ClipboardText()
+{
+    AnsiString Text;
+    if (!OpenTheClipboard())
+        return Text;
+    if (HANDLE Data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto *Characters = static_cast<const wchar_t *>(GlobalLock(Data))) {
+            Text = FromWide(Characters, wcslen(Characters));
+            GlobalUnlock(Data);
+        }
+    CloseClipboard();
+    return Text;
+}
+
+void SetClipboardText(const AnsiString &Text)
+{
+    const std::wstring Wide = ToWide(Text);
+    if (!OpenTheClipboard())
+        return;
+    EmptyClipboard();
+    if (HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t))) {
+        std::memcpy(GlobalLock(Data), Wide.c_str(), (Wide.size() + 1) * sizeof(wchar_t));
+        GlobalUnlock(Data);
+        if (!SetClipboardData(CF_UNICODETEXT, Data))
+            GlobalFree(Data);
+    }
+    CloseClipboard();
+}
+
+AnsiString AccessibleName(const TControl &Control)
+{
+    // What a screen reader asks: the name that MSAA gives the control's window.
+    IAccessible *Accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(WindowOf(Control), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void **>(&Accessible))))
+        return "";
+    VARIANT Self{};
+    Self.vt = VT_I4;
+    Self.lVal = CHILDID_SELF;
+    BSTR Name = nullptr;
+    AnsiString Result;
+    if (Accessible->get_accName(Self, &Name) == S_OK && Name)
+        Result = FromWide(Name, SysStringLen(Name));
+    SysFreeString(Name);
+    Accessible->Release();
+    return Result;
+}
+
+} // namespace Driver

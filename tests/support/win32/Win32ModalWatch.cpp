@@ -1,0 +1,96 @@
+// The modal watch on Win32: a thread timer, which the message box's own loop dispatches too,
+// finds an open box of this thread, reads its message and closes it with its OK button.
+#include "tests/support/Driver.h"
+
+#include "framework/win32/Win32Handle.h"
+#include "framework/win32/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace Driver {
+
+namespace {
+
+struct TWatchState {
+    UINT_PTR Timer = 0;
+    bool Expecting = false;
+    int Boxes = 0;
+    AnsiString Text;
+};
+
+TWatchState *Watching = nullptr; // a timer procedure has no parameter of its own
+
+AnsiString WindowText(HWND Window)
+{
+    const int Length = GetWindowTextLengthW(Window);
+    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
+    const int Copied = GetWindowTextW(Window, Text.data(), Length + 1);
+    return FromWide(Text.data(), static_cast<std::size_t>(Copied));
+}
+
+BOOL CALLBACK FindBox(HWND Window, LPARAM Result)
+{
+    wchar_t ClassName[16] = {};
+    GetClassNameW(Window, ClassName, 16);
+    if (IsWindowVisible(Window) && std::wstring_view(ClassName) == L"#32770") { // the dialog class
+        *reinterpret_cast<HWND *>(Result) = Window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND OpenBox()
+{
+    HWND Found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&Found));
+    return Found;
+}
+
+void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND Box = OpenBox();
+    if (!Box || !Watching)
+        return;
+    // A message box shows its message in the static text with the id 0xFFFF.
+    HWND Message = GetDlgItem(Box, 0xFFFF);
+    const AnsiString Text = Message ? WindowText(Message) : WindowText(Box);
+    if (Watching->Expecting) {
+        ++Watching->Boxes;
+        Watching->Text = Text;
+    } else {
+        ADD_FAILURE() << "unexpected modal box: " << Text;
+    }
+    SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check
+}
+
+} // namespace
+
+struct TModalWatch::TState : TWatchState {};
+
+TModalWatch::TModalWatch() : FState(new TState)
+{
+    FState->Timer = SetTimer(nullptr, 0, 20, Check);
+    Watching = FState;
+}
+
+TModalWatch::~TModalWatch()
+{
+    KillTimer(nullptr, FState->Timer);
+    Watching = nullptr;
+    delete FState;
+}
+
+std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
+{
+    FState->Expecting = true;
+    FState->Boxes = 0;
+    FState->Text.clear();
+    Action();
+    FState->Expecting = false;
+    EXPECT_LE(FState->Boxes, 1) << "more than one box opened";
+    return FState->Boxes > 0 ? std::optional(FState->Text) : std::nullopt;
+}
+
+} // namespace Driver

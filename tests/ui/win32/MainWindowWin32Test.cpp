@@ -1,0 +1,273 @@
+// What the main window is made of on Win32: the standard control classes and their styles, the
+// designed font at the screen's density, system colours, the icons, the dialog keys, and the
+// error box that belongs to the form.
+#include "tests/ui/MainWindowFixture.h"
+
+#include "framework/win32/Win32Window.h"
+#include "ui/MainIcon.xpm"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring ClassOf(HWND Window)
+{
+    wchar_t Name[32] = {};
+    GetClassNameW(Window, Name, 32);
+    return Name;
+}
+
+LONG_PTR StyleOf(const TControl &Control) { return GetWindowLongPtrW(WindowOf(Control), GWL_STYLE); }
+
+std::vector<TControl *> ControlsOf(const TForm &Form)
+{
+    std::vector<TControl *> Controls;
+    for (int I = 0; I < Form.ComponentCount(); ++I)
+        Controls.push_back(&dynamic_cast<TControl &>(*Form.Components(I)));
+    return Controls;
+}
+
+// Lets the window manager hand the activation back, as after a closed box.
+bool WaitUntilActive(HWND Window)
+{
+    for (int Round = 0; Round < 500 && GetActiveWindow() != Window; ++Round) {
+        Driver::ProcessEvents();
+        MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+    Driver::ProcessEvents();
+    return GetActiveWindow() == Window;
+}
+
+TEST_F(MainWindow, EachControlIsTheStandardControlOfItsClass)
+{
+    for (TControl *Control : ControlsOf(*Form)) {
+        SCOPED_TRACE(Control->Name());
+        HWND Window = WindowOf(*Control);
+        EXPECT_EQ(GetParent(Window), WindowOf(*Form));
+        const int Id = GetDlgCtrlID(Window);
+        EXPECT_NE(Id, IDOK); // Enter and Escape send these ids: they must name no control
+        EXPECT_NE(Id, IDCANCEL);
+        if (auto *Edit = dynamic_cast<TEdit *>(Control)) {
+            EXPECT_EQ(ClassOf(Window), L"Edit");
+            EXPECT_TRUE(StyleOf(*Edit) & WS_TABSTOP);
+            EXPECT_EQ((StyleOf(*Edit) & ES_READONLY) != 0, Edit->ReadOnly());
+            EXPECT_GT(SendMessageW(Window, EM_GETLIMITTEXT, 0, 0), 32767); // any length
+        } else if (dynamic_cast<TButton *>(Control)) {
+            EXPECT_EQ(ClassOf(Window), L"Button");
+            EXPECT_TRUE(StyleOf(*Control) & WS_TABSTOP);
+            EXPECT_EQ(StyleOf(*Control) & BS_TYPEMASK, BS_PUSHBUTTON); // no default button
+        } else {
+            EXPECT_EQ(ClassOf(Window), L"Static");
+            EXPECT_FALSE(StyleOf(*Control) & WS_TABSTOP);
+        }
+    }
+}
+
+TEST_F(MainWindow, TheFrameHasTheDesignedOuterPlaceAndSize)
+{
+    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{189, 111, 429, 321}));
+    EXPECT_TRUE(StyleOf(*Form) & WS_THICKFRAME); // sizable, with the system menu
+    EXPECT_TRUE(StyleOf(*Form) & WS_SYSMENU);
+}
+
+TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
+{
+    // Windows sends this when the window moves to a monitor of another density; here the density
+    // stays, so the controls must land on their designed places again.
+    SetWindowPos(WindowOf(*Form->btnBerechne), nullptr, 0, 0, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int Dpi = DpiOf(WindowOf(*Form));
+    RECT Suggested{FromDesign(100, Dpi), FromDesign(90, Dpi), FromDesign(600, Dpi), FromDesign(490, Dpi)};
+    SendMessageW(WindowOf(*Form), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{100, 90, 500, 400}));
+    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
+}
+
+TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
+{
+    const int Dpi = DpiOf(WindowOf(*Form));
+    for (TControl *Control : ControlsOf(*Form)) {
+        SCOPED_TRACE(Control->Name());
+        const auto Font = reinterpret_cast<HFONT>(SendMessageW(WindowOf(*Control), WM_GETFONT, 0, 0));
+        ASSERT_NE(Font, nullptr);
+        LOGFONTW Description{};
+        ASSERT_EQ(GetObjectW(Font, sizeof Description, &Description), static_cast<int>(sizeof Description));
+        EXPECT_EQ(std::wstring(Description.lfFaceName), L"MS Sans Serif");
+        EXPECT_EQ(Description.lfHeight, MulDiv(-11, Dpi, 96));
+        EXPECT_EQ(Description.lfWeight, FW_NORMAL);
+        EXPECT_FALSE(Description.lfItalic);
+    }
+}
+
+// The colours a window paints with, asked for as Windows asks for them.
+struct TPainted {
+    COLORREF Text;
+    HBRUSH Background;
+};
+
+TPainted PaintedColours(const TControl &Control, UINT Message)
+{
+    HDC Context = CreateCompatibleDC(nullptr);
+    const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(WindowOf(Control)), Message,
+                                                             reinterpret_cast<WPARAM>(Context),
+                                                             reinterpret_cast<LPARAM>(WindowOf(Control))));
+    const TPainted Painted{GetTextColor(Context), Brush};
+    DeleteDC(Context);
+    return Painted;
+}
+
+TEST_F(MainWindow, PaintsWithTheSystemColoursOfTheDescription)
+{
+    // The form's background: the button face.
+    HDC Screen = GetDC(nullptr);
+    HDC Context = CreateCompatibleDC(Screen);
+    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, 8, 8);
+    ReleaseDC(nullptr, Screen);
+    const HGDIOBJ Previous = SelectObject(Context, Bitmap);
+    SendMessageW(WindowOf(*Form), WM_ERASEBKGND, reinterpret_cast<WPARAM>(Context), 0);
+    EXPECT_EQ(GetPixel(Context, 4, 4), GetSysColor(COLOR_BTNFACE));
+    SelectObject(Context, Previous);
+    DeleteObject(Bitmap);
+    DeleteDC(Context);
+
+    const TPainted Label = PaintedColours(*Form->Label1, WM_CTLCOLORSTATIC);
+    EXPECT_EQ(Label.Text, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(Label.Background, GetSysColorBrush(COLOR_BTNFACE));
+    // Boxes, read-only ones too, are the window colour.
+    for (const auto &[Edit, Message] : {std::pair{Form->edtWwert, WM_CTLCOLOREDIT}, std::pair{Form->edtZsumme, WM_CTLCOLORSTATIC}}) {
+        const TPainted Box = PaintedColours(*Edit, Message);
+        EXPECT_EQ(Box.Text, GetSysColor(COLOR_WINDOWTEXT)) << Edit->Name();
+        EXPECT_EQ(Box.Background, GetSysColorBrush(COLOR_WINDOW)) << Edit->Name();
+    }
+}
+
+// The icon's pixels as Windows holds them, 0xAARRGGBB from the top row.
+std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
+{
+    ICONINFO Parts{};
+    if (!GetIconInfo(Icon, &Parts))
+        return {};
+    BITMAP Bitmap{};
+    GetObjectW(Parts.hbmColor, sizeof Bitmap, &Bitmap);
+    Size = Bitmap.bmWidth;
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+    Info.bmiHeader.biWidth = Size;
+    Info.bmiHeader.biHeight = -Size;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Size * Size));
+    HDC Screen = GetDC(nullptr);
+    GetDIBits(Screen, Parts.hbmColor, 0, static_cast<UINT>(Size), Pixels.data(), &Info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, Screen);
+    DeleteObject(Parts.hbmColor);
+    DeleteObject(Parts.hbmMask);
+    return Pixels;
+}
+
+// Half the size, plainly: each pixel covers a 2 x 2 block; its opacity is the block's share of
+// opaque pixels, its colour the mean of those (the picture has no half-transparent pixels).
+std::vector<std::uint32_t> HalfSize(const TIcon &Icon)
+{
+    std::vector<std::uint32_t> Result;
+    for (int Y = 0; Y < Icon.Height; Y += 2)
+        for (int X = 0; X < Icon.Width; X += 2) {
+            std::uint32_t Opaque = 0, Red = 0, Green = 0, Blue = 0;
+            for (const int Offset : {0, 1, Icon.Width, Icon.Width + 1}) {
+                const std::uint32_t Pixel = Icon.Pixels[static_cast<std::size_t>(Y * Icon.Width + X + Offset)];
+                if (Pixel >> 24 == 0)
+                    continue;
+                ++Opaque;
+                Red += Pixel >> 16 & 0xFF;
+                Green += Pixel >> 8 & 0xFF;
+                Blue += Pixel & 0xFF;
+            }
+            Result.push_back(Opaque == 0 ? 0 : (255 * Opaque / 4) << 24 | Red / Opaque << 16 | Green / Opaque << 8 | Blue / Opaque);
+        }
+    return Result;
+}
+
+TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
+{
+    HWND Window = WindowOf(*Form);
+    const auto Small = reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, ICON_SMALL, 0));
+    const auto Big = reinterpret_cast<HICON>(SendMessageW(Window, WM_GETICON, ICON_BIG, 0));
+    ASSERT_NE(Small, nullptr);
+    ASSERT_NE(Big, nullptr);
+    int SmallSize = 0, BigSize = 0;
+    const std::vector<std::uint32_t> ShownSmall = PixelsOf(Small, SmallSize);
+    const std::vector<std::uint32_t> Shown = PixelsOf(Big, BigSize);
+    EXPECT_EQ(SmallSize, GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(BigSize, GetSystemMetrics(SM_CXICON));
+    // At its own size the icon keeps the picture's pixels exactly.
+    const TIcon Expected = IconFromXpm(MainIcon);
+    if (BigSize == Expected.Width) {
+        EXPECT_EQ(Shown, Expected.Pixels);
+    }
+    if (SmallSize * 2 == Expected.Width) {
+        EXPECT_EQ(ShownSmall, HalfSize(Expected));
+    }
+}
+
+TEST_F(MainWindow, EnterClicksTheButtonReachedByTabButNotTheBoxLeftByTab)
+{
+    // Tabbing onto a button makes it the dialog's default for a moment; leaving it must not
+    // leave Enter calculating from the boxes.
+    TypeGoodsValue("10");
+    for (int I = 0; I < 3; ++I)
+        Driver::Press(Driver::TKey::Tab);
+    ASSERT_EQ(Driver::FocusedControl(), Form->btnBerechne);
+    Driver::Press(Driver::TKey::Return);
+    ExpectResults("3,50", "13,50", "0,15");
+    Driver::Press(Driver::TKey::Tab);
+    Driver::Press(Driver::TKey::Tab);
+    ASSERT_EQ(Driver::FocusedControl(), Form->edtWwert);
+    Driver::TypeInto(*Form->edtWwert, "0");
+    Driver::Press(Driver::TKey::Return);
+    ExpectResults("3,50", "13,50", "0,15");
+}
+
+// The box the main form owns: records, when a box becomes active, whom it belongs to and whether
+// the form still takes input.
+struct TBoxSeen {
+    HWND Owner = nullptr;
+    bool FormEnabled = true;
+    std::wstring Title;
+};
+TBoxSeen *Seen = nullptr;
+HWND WatchedForm = nullptr;
+
+LRESULT CALLBACK OnActivation(int Code, WPARAM WParam, LPARAM LParam)
+{
+    auto *Box = reinterpret_cast<HWND>(WParam);
+    if (Code == HCBT_ACTIVATE && Seen && ClassOf(Box) == L"#32770") {
+        Seen->Owner = GetWindow(Box, GW_OWNER);
+        Seen->FormEnabled = IsWindowEnabled(WatchedForm);
+        wchar_t Title[64] = {};
+        GetWindowTextW(Box, Title, 64);
+        Seen->Title = Title;
+    }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
+{
+    TypeGoodsValue("abc");
+    Form->btnBerechne->SetFocus();
+    TBoxSeen Box;
+    Seen = &Box;
+    WatchedForm = WindowOf(*Form);
+    HHOOK Hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
+    EXPECT_TRUE(Watch.TextOfBoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); }).has_value());
+    UnhookWindowsHookEx(Hook);
+    Seen = nullptr;
+    EXPECT_EQ(Box.Owner, WindowOf(*Form));
+    EXPECT_FALSE(Box.FormEnabled);
+    EXPECT_EQ(Box.Title, L"ui_win32_tests"); // the program's name
+    ASSERT_TRUE(WaitUntilActive(WindowOf(*Form)));
+    EXPECT_TRUE(IsWindowEnabled(WindowOf(*Form)));
+    EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
+}
+
+} // namespace
