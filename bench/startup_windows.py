@@ -7,9 +7,13 @@ WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has bench/win3
 LINUX_BUILD gives tools/send-close-request.
 
 Both programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
-wineserver that stays up), with Wine's desktop process kept up as well. Each run starts `wine PROGRAM`, times it from just before the process
-starts to the moment its window is mapped on the screen, asks that window to close as the window
-manager's close button does, and waits until the process has ended.
+wineserver that stays up), with Wine's desktop process kept up as well. Each run starts
+`wine PROGRAM`, times it from just before the process starts to the moment its window is mapped on
+the screen, asks that window to close as the window manager's close button does, and waits until
+the process has ended. Memory is the peak resident
+set of that process as Linux counts it: the program with Wine's loader and the DLLs Wine maps into
+it, not the wineserver or the desktop process; it is not what Windows would report as the
+process's private bytes.
 """
 
 import ctypes
@@ -128,8 +132,8 @@ class WineSession:
         subprocess.run([SESSION, "start", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
         with open(os.path.join(self.state, "display")) as file:
             self.display = file.read().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=os.path.join(os.path.abspath(self.state), "prefix"),
-                        WINEDEBUG="-all", LANG="de_DE.UTF-8")
+        prefix = os.path.join(os.path.abspath(self.state), "prefix")
+        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=prefix, WINEDEBUG="-all", LANG="de_DE.UTF-8")
         for name in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LANGUAGE"):
             self.env.pop(name, None)
         # Wine's desktop process (explorer) ends a few seconds after the last program on it, and
