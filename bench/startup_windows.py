@@ -1,0 +1,228 @@
+"""Start-up time of zahlsumme.exe against a bare Win32 window, both under Wine, interleaved; and the
+size of the exe.
+
+Usage: python3 bench/startup_windows.py [WINDOWS_BUILD] [LINUX_BUILD] [RUNS]
+       (defaults: build-windows, build, 21)
+WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has bench/win32/bare_window.exe;
+LINUX_BUILD gives tools/send-close-request.
+
+Both programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
+wineserver that stays up), with Wine's desktop process kept up as well. Each run starts
+`wine PROGRAM`, times it from just before the process starts to the moment its window is mapped on
+the screen, asks that window to close as the window manager's close button does, and waits until
+the process has ended. Memory is the peak resident
+set of that process as Linux counts it: the program with Wine's loader and the DLLs Wine maps into
+it, not the wineserver or the desktop process; it is not what Windows would report as the
+process's private bytes.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no cache of the shared modules left in the source tree
+from startup import describe  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SESSION = os.path.join(ROOT, "tests", "wine", "session")
+TIMEOUT = 30  # seconds for any one start or close
+
+
+class XcbGenericEvent(ctypes.Structure):
+    _fields_ = [("response_type", ctypes.c_uint8), ("pad0", ctypes.c_uint8), ("sequence", ctypes.c_uint16),
+                ("words", ctypes.c_uint32 * 7)]
+
+
+class XcbScreenIterator(ctypes.Structure):
+    _fields_ = [("data", ctypes.POINTER(ctypes.c_uint32)), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
+
+
+class MapWatch:
+    """Reports the top-level windows that get mapped on the X display, as the X server announces them.
+
+    Listens to the root window's substructure. Under a window manager the window that appears on
+    the root is the manager's frame, mapped once it has taken in the program's window; the frame
+    is traced back to the program's window through the reparenting that came before, so that the
+    close request reaches the program.
+    """
+
+    MAP_NOTIFY = 19
+    REPARENT_NOTIFY = 21
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+    EVENT_MASK = 1 << 11
+
+    def __init__(self, display):
+        self.xcb = ctypes.CDLL(ctypes.util.find_library("xcb"))
+        self.libc = ctypes.CDLL(ctypes.util.find_library("c"))
+        self.xcb.xcb_connect.restype = ctypes.c_void_p
+        self.xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+        self.xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_get_setup.restype = ctypes.c_void_p
+        self.xcb.xcb_get_setup.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_setup_roots_iterator.restype = XcbScreenIterator
+        self.xcb.xcb_setup_roots_iterator.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_change_window_attributes.argtypes = [ctypes.c_void_p, ctypes.c_uint32, ctypes.c_uint32,
+                                                          ctypes.c_void_p]
+        self.xcb.xcb_flush.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_get_file_descriptor.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_poll_for_event.restype = ctypes.POINTER(XcbGenericEvent)
+        self.xcb.xcb_poll_for_event.argtypes = [ctypes.c_void_p]
+        self.xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
+        self.libc.free.argtypes = [ctypes.c_void_p]
+
+        self.connection = self.xcb.xcb_connect(display.encode(), None)
+        if self.xcb.xcb_connection_has_error(self.connection):
+            raise RuntimeError(f"cannot open the display {display}")
+        root = self.xcb.xcb_setup_roots_iterator(self.xcb.xcb_get_setup(self.connection)).data[0]
+        mask = ctypes.c_uint32(self.SUBSTRUCTURE_NOTIFY)
+        self.xcb.xcb_change_window_attributes(self.connection, root, self.EVENT_MASK, ctypes.byref(mask))
+        self.xcb.xcb_flush(self.connection)
+        self.fd = self.xcb.xcb_get_file_descriptor(self.connection)
+        self.clients = {}  # frame -> the program's window inside it
+
+    def events(self):
+        """The events that have arrived, as (type, words after the sequence number)."""
+        while True:
+            event = self.xcb.xcb_poll_for_event(self.connection)
+            if not event:
+                if self.xcb.xcb_connection_has_error(self.connection):
+                    raise RuntimeError("the X connection broke")
+                return
+            kind, words = event.contents.response_type & 0x7F, list(event.contents.words)
+            self.libc.free(event)
+            yield kind, words
+
+    def forget_pending(self):
+        for _ in self.events():
+            pass
+        self.clients.clear()
+
+    def wait_for_map(self, deadline, ended):
+        """Waits until a top-level window is mapped and returns the time it was seen and the
+        program's window; fails when the deadline passes or ended() says the program is gone."""
+        while True:
+            for kind, words in self.events():
+                # map and reparent notifications: event, window, then the parent or override flag
+                if kind == self.REPARENT_NOTIFY:
+                    self.clients[words[2]] = words[1]
+                elif kind == self.MAP_NOTIFY and not words[2] & 0xFF:
+                    return time.monotonic(), self.clients.get(words[1], words[1])
+            if ended():
+                raise RuntimeError("the program ended before its window was mapped")
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise RuntimeError("no window was mapped in time")
+            select.select([self.fd], [], [], min(remaining, 0.1))
+
+    def close(self):
+        self.xcb.xcb_disconnect(self.connection)
+
+
+class WineSession:
+    """The Wine session of a build's benchmark state folder: its display and its environment."""
+
+    def __init__(self, build):
+        self.state = os.path.join(build, "bench-wine")
+        subprocess.run([SESSION, "start", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
+        with open(os.path.join(self.state, "display")) as file:
+            self.display = file.read().strip()
+        prefix = os.path.join(os.path.abspath(self.state), "prefix")
+        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=prefix, WINEDEBUG="-all", LANG="de_DE.UTF-8")
+        for name in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LANGUAGE"):
+            self.env.pop(name, None)
+        # Wine's desktop process (explorer) ends a few seconds after the last program on it, and
+        # the next program then waits for a new one, about 0.1 s more. On Windows the desktop is
+        # always there, so a command prompt that waits for input keeps it up between the runs.
+        self.desktop_keeper = subprocess.Popen(["wine", "cmd.exe"], env=self.env, stdin=subprocess.PIPE,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        self.desktop_keeper.stdin.close()
+        try:
+            self.desktop_keeper.wait(timeout=TIMEOUT)
+        finally:
+            subprocess.run([SESSION, "stop", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
+
+
+def measure(watch, close_request, program, env):
+    """One run: milliseconds from the start of `wine PROGRAM` to its window mapped, and the peak
+    resident memory of that process in MiB."""
+    watch.forget_pending()
+    start = time.monotonic()
+    process = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        mapped, window = watch.wait_for_map(start + TIMEOUT, lambda: process.poll() is not None)
+        subprocess.run([close_request, str(window)], env=env, check=True, timeout=TIMEOUT)
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{program} did not end after the close request")
+            time.sleep(0.01)
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            raise RuntimeError(f"{program} ended with {process.returncode}")
+    finally:
+        if process.returncode is None:
+            process.kill()
+            process.wait()
+    return (mapped - start) * 1000, usage.ru_maxrss / 1024
+
+
+def stripped_size(exe):
+    """The size of EXE without its debugging information, as the installer ships it."""
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, os.path.basename(exe))
+        subprocess.run(["i686-w64-mingw32-strip", "-o", copy, exe], check=True)
+        return os.path.getsize(copy)
+
+
+def print_size(name, exe):
+    for what, size in (("as built", os.path.getsize(exe)), ("stripped", stripped_size(exe))):
+        print(f"{name:10s} {what}: {size:9d} bytes = {size / 1024:8.1f} KiB")
+
+
+def main(build="build-windows", linux_build="build", runs="21"):
+    runs = int(runs)
+    programs = {"zahlsumme": os.path.join(build, "app", "zahlsumme.exe"),
+                "floor": os.path.join(build, "bench", "win32", "bare_window.exe")}
+    close_request = os.path.join(linux_build, "tools", "send-close-request")
+    for path in (*programs.values(), close_request):
+        if not os.path.exists(path):
+            sys.exit(f"startup_windows: {path} is missing (see the usage at the top of this script)")
+    session = WineSession(build)
+    try:
+        watch = MapWatch(session.display)
+        for program in programs.values():  # warm the file cache and Wine's own start-up
+            measure(watch, close_request, program, session.env)
+        results = {name: ([], []) for name in programs}
+        for _ in range(runs):
+            for name, program in programs.items():
+                milliseconds, mib = measure(watch, close_request, program, session.env)
+                results[name][0].append(milliseconds)
+                results[name][1].append(mib)
+        watch.close()
+    finally:
+        session.stop()
+    print(f"{runs} interleaved runs each under Wine, time from start to window mapped, "
+          "and peak resident memory of the Wine process")
+    for name, (times, memory) in results.items():
+        print(describe(name, times, "ms "), "|", describe("", memory, "MiB"))
+    ratio_time = statistics.median(results["zahlsumme"][0]) / statistics.median(results["floor"][0])
+    ratio_memory = statistics.median(results["zahlsumme"][1]) / statistics.median(results["floor"][1])
+    print(f"zahlsumme / floor: time {ratio_time:.3f}x, memory {ratio_memory:.3f}x")
+    for name, exe in programs.items():
+        print_size(name, exe)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
