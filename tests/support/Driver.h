@@ -55,9 +55,15 @@ public:
     // Runs Action and returns the message of the one modal box it opened, or nothing if none did.
     std::optional<AnsiString> TextOfBoxOpenedBy(const std::function<void()> &Action);
 
+    // Called by the backend's watch for each box it has found, read and closed.
+    void BoxClosed(const AnsiString &Message);
+
 private:
-    struct TState;
-    TState *FState;
+    bool FExpecting = false;
+    int FBoxes = 0;
+    AnsiString FMessage;
+    struct TBackend; // how the backend finds open boxes
+    TBackend *FBackend;
 };
 
 } // namespace Driver

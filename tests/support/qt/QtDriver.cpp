@@ -100,47 +100,25 @@ AnsiString AccessibleName(const TControl &Control)
 }
 
 // A timer looks for an open modal box while the event loop of the box runs.
-struct TModalWatch::TState {
+struct TModalWatch::TBackend {
     QTimer Timer;
-    bool Expecting = false;
-    int Boxes = 0;
-    AnsiString Text;
+};
 
-    void Check()
-    {
+TModalWatch::TModalWatch() : FBackend(new TBackend)
+{
+    FBackend->Timer.setInterval(20);
+    QObject::connect(&FBackend->Timer, &QTimer::timeout, [this] {
         QWidget *Modal = QApplication::activeModalWidget();
         if (!Modal)
             return;
         const auto *Box = qobject_cast<QMessageBox *>(Modal);
-        const AnsiString Shown = FromQt(Box ? Box->text() : Modal->windowTitle());
-        if (Expecting) {
-            ++Boxes;
-            Text = Shown;
-        } else {
-            ADD_FAILURE() << "unexpected modal box: " << Shown;
-        }
+        const AnsiString Message = FromQt(Box ? Box->text() : Modal->windowTitle());
         Modal->close();
-    }
-};
-
-TModalWatch::TModalWatch() : FState(new TState)
-{
-    FState->Timer.setInterval(20);
-    QObject::connect(&FState->Timer, &QTimer::timeout, [this] { FState->Check(); });
-    FState->Timer.start();
+        BoxClosed(Message);
+    });
+    FBackend->Timer.start();
 }
 
-TModalWatch::~TModalWatch() { delete FState; }
-
-std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
-{
-    FState->Expecting = true;
-    FState->Boxes = 0;
-    FState->Text.clear();
-    Action();
-    FState->Expecting = false;
-    EXPECT_LE(FState->Boxes, 1) << "more than one box opened";
-    return FState->Boxes > 0 ? std::optional(FState->Text) : std::nullopt;
-}
+TModalWatch::~TModalWatch() { delete FBackend; }
 
 } // namespace Driver

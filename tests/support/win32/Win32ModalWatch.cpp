@@ -5,22 +5,13 @@
 #include "framework/win32/Win32Handle.h"
 #include "framework/win32/WideText.h"
 
-#include <gtest/gtest.h>
-
 #include <string_view>
 
 namespace Driver {
 
 namespace {
 
-struct TWatchState {
-    UINT_PTR Timer = 0;
-    bool Expecting = false;
-    int Boxes = 0;
-    AnsiString Text;
-};
-
-TWatchState *Watching = nullptr; // a timer procedure has no parameter of its own
+TModalWatch *Watching = nullptr; // a timer procedure has no parameter of its own
 
 AnsiString WindowText(HWND Window)
 {
@@ -56,41 +47,27 @@ void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
     // A message box shows its message in the static text with the id 0xFFFF.
     HWND Message = GetDlgItem(Box, 0xFFFF);
     const AnsiString Text = Message ? WindowText(Message) : WindowText(Box);
-    if (Watching->Expecting) {
-        ++Watching->Boxes;
-        Watching->Text = Text;
-    } else {
-        ADD_FAILURE() << "unexpected modal box: " << Text;
-    }
     SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check
+    Watching->BoxClosed(Text);
 }
 
 } // namespace
 
-struct TModalWatch::TState : TWatchState {};
+struct TModalWatch::TBackend {
+    UINT_PTR Timer = 0;
+};
 
-TModalWatch::TModalWatch() : FState(new TState)
+TModalWatch::TModalWatch() : FBackend(new TBackend)
 {
-    FState->Timer = SetTimer(nullptr, 0, 20, Check);
-    Watching = FState;
+    FBackend->Timer = SetTimer(nullptr, 0, 20, Check);
+    Watching = this;
 }
 
 TModalWatch::~TModalWatch()
 {
-    KillTimer(nullptr, FState->Timer);
+    KillTimer(nullptr, FBackend->Timer);
     Watching = nullptr;
-    delete FState;
-}
-
-std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
-{
-    FState->Expecting = true;
-    FState->Boxes = 0;
-    FState->Text.clear();
-    Action();
-    FState->Expecting = false;
-    EXPECT_LE(FState->Boxes, 1) << "more than one box opened";
-    return FState->Boxes > 0 ? std::optional(FState->Text) : std::nullopt;
+    delete FBackend;
 }
 
 } // namespace Driver

@@ -1,0 +1,29 @@
+// What the modal watch does with a box once the backend has found, read and closed it.
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace Driver {
+
+void TModalWatch::BoxClosed(const AnsiString &Message)
+{
+    if (!FExpecting) {
+        ADD_FAILURE() << "unexpected modal box: " << Message;
+        return;
+    }
+    ++FBoxes;
+    FMessage = Message;
+}
+
+std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
+{
+    FExpecting = true;
+    FBoxes = 0;
+    FMessage.clear();
+    Action();
+    FExpecting = false;
+    EXPECT_LE(FBoxes, 1) << "more than one box opened";
+    return FBoxes > 0 ? std::optional(FMessage) : std::nullopt;
+}
+
+} // namespace Driver
