@@ -1,6 +1,7 @@
 #include "FormDescription.h"
 
 #include "runtime/Exception.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,25 +11,6 @@ namespace {
 
 bool IsIdentifierStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
 bool IsIdentifierChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
-
-void AppendUtf8(AnsiString &Out, unsigned Code)
-{
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
 
 // Reads one line of a description at a time; every error names the line.
 class TParser {
@@ -198,7 +180,7 @@ private:
                 if (Error != std::errc() || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
                     Fail("ungültiger Zeichencode nach „#“");
                 FPos = static_cast<std::size_t>(Ptr - FLine.data());
-                AppendUtf8(Out, Code);
+                AppendUtf8(Out, static_cast<char32_t>(Code));
                 continue;
             }
             ++FPos;
