@@ -29,14 +29,17 @@ TWidgetHandlePtr NewHandle(T &Control, TColor Color)
 
 TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
 {
+    // The font follows with the parent, which passes its own on.
     if (!CreateChildWindow(*Handle, ClassName, Style, ExStyle))
         throw Exception("Windows hat das Steuerelement nicht angelegt.");
-    ApplyFont(*Handle);
     return Handle;
 }
 
 void PlaceAfter(HWND Window, HWND Previous)
 {
+    // Each move in z-order is a round of messages; the chain is set again for every new control.
+    if (GetWindow(Window, GW_HWNDPREV) == Previous)
+        return;
     SetWindowPos(Window, Previous ? Previous : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
@@ -118,7 +121,7 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     ::SetParent(Handle.Window, Parent ? Parent->Window : WaitingWindow());
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
     // The new parent may have another density and passes its font on.
-    ApplyBounds(Handle);
+    UpdateBounds(Handle);
     ApplyFont(Handle);
 }
 
@@ -128,7 +131,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Top = Top;
     Handle.Width = Width;
     Handle.Height = Height;
-    ApplyBounds(Handle);
+    UpdateBounds(Handle);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -146,7 +149,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        ApplyBounds(Handle); // grows to the new caption
+        UpdateBounds(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
@@ -215,6 +218,7 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 
 void Show(TWidgetHandle &Form)
 {
+    ApplyPendingLayout(Form);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }

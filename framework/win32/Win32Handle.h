@@ -26,6 +26,9 @@ struct TWidgetHandle {
 
     // The designed place and size in 96-dpi pixels, applied again when the density changes.
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    // Set while the form is hidden: the place and size wait for the form's Show, so that the
+    // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
+    bool LayoutPending = false;
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
     HFONT Font = nullptr;
     TColor Color = clBtnFace;

@@ -32,6 +32,10 @@ inline int ToDesign(int Value, int Dpi) { return MulDiv(Value, 96, Dpi); }
 // ---- Layout and looks (Appearance.cpp)
 
 void ApplyBounds(TWidgetHandle &Handle);
+// Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
+void UpdateBounds(TWidgetHandle &Handle);
+// What waited for the form's Show: the bounds of Handle and of the controls on it.
+void ApplyPendingLayout(TWidgetHandle &Handle);
 // Creates the control's font for its density from its own or its parent's description, and
 // passes it on to the children that have no font of their own.
 void ApplyFont(TWidgetHandle &Handle);
