@@ -108,6 +108,8 @@ void ApplyFont(TWidgetHandle &Handle)
         });
         return;
     }
+    if (!Handle.Window)
+        return; // a control whose window is not made yet takes its font when it is
     const LOGFONTW Description = LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window));
     HFONT Font = CreateFontIndirectW(&Description);
     SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);

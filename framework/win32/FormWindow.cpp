@@ -213,14 +213,16 @@ HWND CreateFormWindow(TWidgetHandle &Handle)
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
 }
 
-HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
+HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent)
 {
-    HWND Window = CreateWindowExW(ExStyle, ClassName, L"", WS_CHILD | Style, 0, 0, 0, 0, Waiting,
+    const DWORD Style = WS_CHILD | Handle.Style | (Parent ? WS_VISIBLE : 0);
+    HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, L"", Style, 0, 0, 0, 0, Parent ? Parent : Waiting,
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         return nullptr;
     Handle.Window = Window;
+    Handle.ClassName = nullptr;
     SetPropW(Window, HandleProperty, &Handle);
     SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
     return Window;

@@ -27,12 +27,33 @@ TWidgetHandlePtr NewHandle(T &Control, TColor Color)
     return Handle;
 }
 
+// The window waits for the control's parent: made right on it, it need not be moved there.
 TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
 {
-    // The font follows with the parent, which passes its own on.
-    if (!CreateChildWindow(*Handle, ClassName, Style, ExStyle))
-        throw Exception("Windows hat das Steuerelement nicht angelegt.");
+    Handle->ClassName = ClassName;
+    Handle->Style = Style;
+    Handle->ExStyle = ExStyle;
     return Handle;
+}
+
+// Makes the control's window on Parent, or hidden on the waiting window, unless it is made
+// already; true if it was made now.
+bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
+{
+    if (Handle.Window || !Handle.ClassName)
+        return false;
+    if (!CreateChildWindow(Handle, Parent))
+        throw Exception("Windows hat das Steuerelement nicht angelegt.");
+    if (Handle.Is<TEdit>())
+        SendMessageW(Handle.Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
+    return true;
+}
+
+// The control's window, made on the waiting window if the control has no parent yet.
+HWND NeedWindow(TWidgetHandle &Handle)
+{
+    MakeWindow(Handle, nullptr);
+    return Handle.Window;
 }
 
 void PlaceAfter(HWND Window, HWND Previous)
@@ -92,9 +113,7 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    TWidgetHandlePtr Handle = NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-    SendMessageW(Handle->Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
-    return Handle;
+    return NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TWidgetHandlePtr CreateButton(TButton &Control)
@@ -118,8 +137,11 @@ TWidgetHandlePtr CreateForm(TForm &Control)
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
-    ::SetParent(Handle.Window, Parent ? Parent->Window : WaitingWindow());
-    ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    HWND ParentWindow = Parent ? Parent->Window : nullptr;
+    if (!MakeWindow(Handle, ParentWindow)) {
+        ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
+        ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    }
     // The new parent may have another density and passes its font on.
     UpdateBounds(Handle);
     ApplyFont(Handle);
@@ -144,7 +166,7 @@ AnsiString GetText(const TWidgetHandle &Handle)
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    if (!SetWindowTextW(Handle.Window, ToWide(Text).c_str()))
+    if (!SetWindowTextW(NeedWindow(Handle), ToWide(Text).c_str()))
         throw Exception("Der Text lässt sich nicht setzen.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
@@ -155,6 +177,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
     Handle.OwnFont = Font;
+    NeedWindow(Handle);
     ApplyFont(Handle);
     InvalidateRect(Handle.Window, nullptr, TRUE);
 }
@@ -165,7 +188,7 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
     if (Handle.OwnBrush)
         DeleteObject(Handle.OwnBrush);
     Handle.OwnBrush = IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color));
-    InvalidateRect(Handle.Window, nullptr, TRUE);
+    InvalidateRect(NeedWindow(Handle), nullptr, TRUE);
 }
 
 void SetTabChain(const std::vector<TWinControl *> &Controls)
@@ -186,22 +209,24 @@ void SetTabChain(const std::vector<TWinControl *> &Controls)
 
 void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 {
-    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
+    const LONG_PTR Style = GetWindowLongPtrW(NeedWindow(Handle), GWL_STYLE);
     SetWindowLongPtrW(Handle.Window, GWL_STYLE, TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
 }
 
-void SetFocus(TWidgetHandle &Handle) { ::SetFocus(Handle.Window); }
+void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
 
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
+    SendMessageW(NeedWindow(Edit), EM_SETREADONLY, ReadOnly, 0);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
+    NeedWindow(Label); // the pair's order among the windows is kept from the start
     Unpair(Label);
     if (Box) {
+        NeedWindow(*Box);
         Unpair(*Box);
         Label.Buddy = Box;
         Box->Buddy = &Label;

@@ -14,9 +14,9 @@ bool CreateBackendWindows();
 void DestroyBackendWindows();
 bool IsFormWindow(HWND Window);
 HWND CreateFormWindow(TWidgetHandle &Handle);
-// Creates a child window of a standard class on the waiting window and lets the backend see its
-// messages.
-HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle);
+// Creates the child window of the standard class and styles in Handle, visible on Parent, or hidden
+// on the waiting window when Parent is null, and lets the backend see its messages.
+HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent);
 HWND WaitingWindow();
 // Lets the form that Message is for do its keyboard navigation (Tab, Enter, Space), otherwise
 // dispatches it: the one path of every message, in the event loop and in tests.
