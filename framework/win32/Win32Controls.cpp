@@ -13,7 +13,7 @@ namespace {
 // Controls exist only inside an initialised application.
 void RequireInitialized()
 {
-    if (!WaitingWindow())
+    if (!Platform::IsInitialized())
         throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
 }
 

@@ -8,15 +8,18 @@
 
 // ---- Windows of the backend (FormWindow.cpp)
 
-// Registers the one window class for forms and creates the hidden window on which controls
-// without a parent wait. False when Windows refuses.
-bool CreateBackendWindows();
+// Registers the one window class for forms. False when Windows refuses.
+bool RegisterFormClass();
+bool IsFormClassRegistered();
+// Destroys the waiting window and unregisters the form class.
 void DestroyBackendWindows();
 bool IsFormWindow(HWND Window);
 HWND CreateFormWindow(TWidgetHandle &Handle);
 // Creates the child window of the standard class and styles in Handle, visible on Parent, or hidden
 // on the waiting window when Parent is null, and lets the backend see its messages.
 HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent);
+// The hidden window on which controls without a parent wait, made on first use; null when
+// Windows refuses it.
 HWND WaitingWindow();
 // Lets the form that Message is for do its keyboard navigation (Tab, Enter, Space), otherwise
 // dispatches it: the one path of every message, in the event loop and in tests.
