@@ -203,7 +203,7 @@ bool IsFormWindow(HWND Window)
 HWND WaitingWindow()
 {
     // Made when a control first needs it: controls that get their parent right away, as the
-    // form reader's do, never wait, and a hidden top-level window costs a start-up.
+    // form reader's do, never wait on it, and the program starts without making it.
     if (!Waiting && FormClass)
         Waiting = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     return Waiting;
