@@ -52,6 +52,8 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
     return Result;
 }
 
+bool IsOnScreen(HWND Window) { return IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
+
 } // namespace
 
 void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action)
@@ -66,8 +68,24 @@ void ApplyBounds(TWidgetHandle &Handle)
     const int Dpi = DpiOf(Handle.Window);
     SetWindowPos(Handle.Window, nullptr, FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi),
                  FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    Handle.LayoutPending = false;
     if (Handle.Is<TLabel>())
         FitCaption(Handle);
+}
+
+void UpdateBounds(TWidgetHandle &Handle)
+{
+    if (IsOnScreen(Handle.Window))
+        ApplyBounds(Handle);
+    else
+        Handle.LayoutPending = true;
+}
+
+void ApplyPendingLayout(TWidgetHandle &Handle)
+{
+    if (Handle.LayoutPending)
+        ApplyBounds(Handle);
+    ForEachChild(Handle.Window, ApplyPendingLayout);
 }
 
 TFont EffectiveFont(const TWidgetHandle &Handle)
@@ -90,14 +108,20 @@ void ApplyFont(TWidgetHandle &Handle)
         });
         return;
     }
+    if (!Handle.Window)
+        return; // a control whose window is not made yet takes its font when it is
     const LOGFONTW Description = LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window));
     HFONT Font = CreateFontIndirectW(&Description);
     SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
     if (Handle.Font)
         DeleteObject(Handle.Font);
     Handle.Font = Font;
-    if (Handle.Is<TLabel>())
+    if (!Handle.Is<TLabel>())
+        return;
+    if (IsOnScreen(Handle.Window))
         FitCaption(Handle);
+    else
+        Handle.LayoutPending = true; // fitted to the new font with its bounds at the form's Show
 }
 
 COLORREF ColorRefOf(TColor Color)

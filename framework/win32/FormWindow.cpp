@@ -171,7 +171,7 @@ TControl *ControlOf(HWND Window)
     return Handle ? std::visit([](auto *Control) -> TControl * { return Control; }, Handle->Control) : nullptr;
 }
 
-bool CreateBackendWindows()
+bool RegisterFormClass()
 {
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
@@ -180,15 +180,10 @@ bool CreateBackendWindows()
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.lpszClassName = FormClassName;
     FormClass = RegisterClassExW(&Class);
-    if (FormClass == 0)
-        return false;
-    Waiting = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, Class.hInstance, nullptr);
-    if (!Waiting) {
-        DestroyBackendWindows();
-        return false;
-    }
-    return true;
+    return FormClass != 0;
 }
+
+bool IsFormClassRegistered() { return FormClass != 0; }
 
 void DestroyBackendWindows()
 {
@@ -205,7 +200,14 @@ bool IsFormWindow(HWND Window)
     return FormClass != 0 && GetClassLongPtrW(Window, GCW_ATOM) == FormClass;
 }
 
-HWND WaitingWindow() { return Waiting; }
+HWND WaitingWindow()
+{
+    // Made when a control first needs it: controls that get their parent right away, as the
+    // form reader's do, never wait on it, and the program starts without making it.
+    if (!Waiting && FormClass)
+        Waiting = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return Waiting;
+}
 
 HWND CreateFormWindow(TWidgetHandle &Handle)
 {
@@ -213,14 +215,16 @@ HWND CreateFormWindow(TWidgetHandle &Handle)
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
 }
 
-HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
+HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent)
 {
-    HWND Window = CreateWindowExW(ExStyle, ClassName, L"", WS_CHILD | Style, 0, 0, 0, 0, Waiting,
+    const DWORD Style = WS_CHILD | Handle.Style | (Parent ? WS_VISIBLE : 0);
+    HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, L"", Style, 0, 0, 0, 0, Parent ? Parent : WaitingWindow(),
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         return nullptr;
     Handle.Window = Window;
+    Handle.ClassName = nullptr;
     SetPropW(Window, HandleProperty, &Handle);
     SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
     return Window;

@@ -19,11 +19,11 @@ void Initialize()
     Controls.dwSize = sizeof Controls;
     Controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&Controls);
-    if (!CreateBackendWindows())
+    if (!RegisterFormClass())
         throw Exception("Windows hat die Fensterklasse des Programms nicht angenommen.");
 }
 
-bool IsInitialized() { return WaitingWindow() != nullptr; }
+bool IsInitialized() { return IsFormClassRegistered(); }
 
 void RunEventLoop()
 {

@@ -13,7 +13,7 @@ namespace {
 // Controls exist only inside an initialised application.
 void RequireInitialized()
 {
-    if (!WaitingWindow())
+    if (!Platform::IsInitialized())
         throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
 }
 
@@ -27,16 +27,40 @@ TWidgetHandlePtr NewHandle(T &Control, TColor Color)
     return Handle;
 }
 
+// The window waits for the control's parent: made right on it, it need not be moved there.
 TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
 {
-    if (!CreateChildWindow(*Handle, ClassName, Style, ExStyle))
-        throw Exception("Windows hat das Steuerelement nicht angelegt.");
-    ApplyFont(*Handle);
+    Handle->ClassName = ClassName;
+    Handle->Style = Style;
+    Handle->ExStyle = ExStyle;
     return Handle;
+}
+
+// Makes the control's window on Parent, or hidden on the waiting window, unless it is made
+// already; true if it was made now.
+bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
+{
+    if (Handle.Window || !Handle.ClassName)
+        return false;
+    if (!CreateChildWindow(Handle, Parent))
+        throw Exception("Windows hat das Steuerelement nicht angelegt.");
+    if (Handle.Is<TEdit>())
+        SendMessageW(Handle.Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
+    return true;
+}
+
+// The control's window, made on the waiting window if the control has no parent yet.
+HWND NeedWindow(TWidgetHandle &Handle)
+{
+    MakeWindow(Handle, nullptr);
+    return Handle.Window;
 }
 
 void PlaceAfter(HWND Window, HWND Previous)
 {
+    // Each move in z-order is a round of messages; the chain is set again for every new control.
+    if (GetWindow(Window, GW_HWNDPREV) == Previous)
+        return;
     SetWindowPos(Window, Previous ? Previous : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
@@ -89,9 +113,7 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    TWidgetHandlePtr Handle = NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-    SendMessageW(Handle->Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
-    return Handle;
+    return NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TWidgetHandlePtr CreateButton(TButton &Control)
@@ -115,10 +137,13 @@ TWidgetHandlePtr CreateForm(TForm &Control)
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
-    ::SetParent(Handle.Window, Parent ? Parent->Window : WaitingWindow());
-    ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    HWND ParentWindow = Parent ? Parent->Window : nullptr;
+    if (!MakeWindow(Handle, ParentWindow)) {
+        ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
+        ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    }
     // The new parent may have another density and passes its font on.
-    ApplyBounds(Handle);
+    UpdateBounds(Handle);
     ApplyFont(Handle);
 }
 
@@ -128,7 +153,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Top = Top;
     Handle.Width = Width;
     Handle.Height = Height;
-    ApplyBounds(Handle);
+    UpdateBounds(Handle);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -141,17 +166,18 @@ AnsiString GetText(const TWidgetHandle &Handle)
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    if (!SetWindowTextW(Handle.Window, ToWide(Text).c_str()))
+    if (!SetWindowTextW(NeedWindow(Handle), ToWide(Text).c_str()))
         throw Exception("Der Text lässt sich nicht setzen.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        ApplyBounds(Handle); // grows to the new caption
+        UpdateBounds(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
     Handle.OwnFont = Font;
+    NeedWindow(Handle);
     ApplyFont(Handle);
     InvalidateRect(Handle.Window, nullptr, TRUE);
 }
@@ -162,7 +188,7 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
     if (Handle.OwnBrush)
         DeleteObject(Handle.OwnBrush);
     Handle.OwnBrush = IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color));
-    InvalidateRect(Handle.Window, nullptr, TRUE);
+    InvalidateRect(NeedWindow(Handle), nullptr, TRUE);
 }
 
 void SetTabChain(const std::vector<TWinControl *> &Controls)
@@ -183,22 +209,24 @@ void SetTabChain(const std::vector<TWinControl *> &Controls)
 
 void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 {
-    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
+    const LONG_PTR Style = GetWindowLongPtrW(NeedWindow(Handle), GWL_STYLE);
     SetWindowLongPtrW(Handle.Window, GWL_STYLE, TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
 }
 
-void SetFocus(TWidgetHandle &Handle) { ::SetFocus(Handle.Window); }
+void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
 
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
+    SendMessageW(NeedWindow(Edit), EM_SETREADONLY, ReadOnly, 0);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
+    NeedWindow(Label); // the pair's order among the windows is kept from the start
     Unpair(Label);
     if (Box) {
+        NeedWindow(*Box);
         Unpair(*Box);
         Label.Buddy = Box;
         Box->Buddy = &Label;
@@ -215,6 +243,7 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 
 void Show(TWidgetHandle &Form)
 {
+    ApplyPendingLayout(Form);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }

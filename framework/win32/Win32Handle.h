@@ -22,10 +22,17 @@ class TLabel;
 struct TWidgetHandle {
     // The control this window shows; which alternative it holds is the kind of window.
     std::variant<TForm *, TEdit *, TButton *, TLabel *> Control;
-    HWND Window = nullptr; // null once Windows has destroyed the window
+    HWND Window = nullptr; // null until the window is made, and once Windows has destroyed it
+    // A control's window is made when the control first gets a parent, right on it, or earlier
+    // on the waiting window when something needs it; until then its class and styles wait here.
+    const wchar_t *ClassName = nullptr; // null once the window is made
+    DWORD Style = 0, ExStyle = 0;
 
     // The designed place and size in 96-dpi pixels, applied again when the density changes.
     int Left = 0, Top = 0, Width = 0, Height = 0;
+    // Set while the form is hidden: the place and size wait for the form's Show, so that the
+    // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
+    bool LayoutPending = false;
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
     HFONT Font = nullptr;
     TColor Color = clBtnFace;

@@ -8,15 +8,18 @@
 
 // ---- Windows of the backend (FormWindow.cpp)
 
-// Registers the one window class for forms and creates the hidden window on which controls
-// without a parent wait. False when Windows refuses.
-bool CreateBackendWindows();
+// Registers the one window class for forms. False when Windows refuses.
+bool RegisterFormClass();
+bool IsFormClassRegistered();
+// Destroys the waiting window and unregisters the form class.
 void DestroyBackendWindows();
 bool IsFormWindow(HWND Window);
 HWND CreateFormWindow(TWidgetHandle &Handle);
-// Creates a child window of a standard class on the waiting window and lets the backend see its
-// messages.
-HWND CreateChildWindow(TWidgetHandle &Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle);
+// Creates the child window of the standard class and styles in Handle, visible on Parent, or hidden
+// on the waiting window when Parent is null, and lets the backend see its messages.
+HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent);
+// The hidden window on which controls without a parent wait, made on first use; null when
+// Windows refuses it.
 HWND WaitingWindow();
 // Lets the form that Message is for do its keyboard navigation (Tab, Enter, Space), otherwise
 // dispatches it: the one path of every message, in the event loop and in tests.
@@ -32,6 +35,10 @@ inline int ToDesign(int Value, int Dpi) { return MulDiv(Value, 96, Dpi); }
 // ---- Layout and looks (Appearance.cpp)
 
 void ApplyBounds(TWidgetHandle &Handle);
+// Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
+void UpdateBounds(TWidgetHandle &Handle);
+// What waited for the form's Show: the bounds of Handle and of the controls on it.
+void ApplyPendingLayout(TWidgetHandle &Handle);
 // Creates the control's font for its density from its own or its parent's description, and
 // passes it on to the children that have no font of their own.
 void ApplyFont(TWidgetHandle &Handle);
