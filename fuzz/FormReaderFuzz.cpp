@@ -3,6 +3,7 @@
 // target's own with real controls, either raises an Exception or binds every field of the form
 // to a control of its own; the form is freed after each input, so nothing may be left behind.
 #include "DescriptionWriter.h"
+#include "LiveWidgets.h"
 
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
@@ -63,7 +64,7 @@ void CheckParser(std::string_view Text)
 
 // The binding takes the description as a C string, as the build embeds it: the reader sees the
 // text up to its first NUL.
-void CheckReader(const std::string &Text)
+void ReadAndFree(const std::string &Text)
 {
     const auto Form = std::make_unique<TFuzzForm>(nullptr);
     try {
@@ -76,6 +77,14 @@ void CheckReader(const std::string &Text)
         Finding("a description was read without binding every field to the form's own control", Text);
     // Runs the handler when the description bound it, on this form.
     Form->btnGo->Click();
+}
+
+void CheckReader(const std::string &Text)
+{
+    const int WidgetsBefore = LiveWidgetCount();
+    ReadAndFree(Text);
+    if (LiveWidgetCount() != WidgetsBefore)
+        Finding("the freed form left widgets behind", Text);
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+// How many of the toolkit's widgets exist now, to tell that a freed form left none behind. The
+// toolkit keeps a list of every widget, so a control left behind stays reachable from it and the
+// leak checker never reports it.
+int LiveWidgetCount();
