@@ -3,7 +3,7 @@
 // target's own with real controls, either raises an Exception or binds every field of the form
 // to a control of its own; the form is freed after each input, so nothing may be left behind.
 #include "DescriptionWriter.h"
-#include "LiveWidgets.h"
+#include "Toolkit.h"
 
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
@@ -72,8 +72,8 @@ void ReadAndFree(const std::string &Text)
     } catch (const Exception &) {
         return; // the form, with whatever it created so far, is freed all the same
     }
-    if (!Form->edtInput || Form->FindComponent("edtInput") != Form->edtInput || !Form->btnGo ||
-        Form->FindComponent("btnGo") != Form->btnGo || !Form->lblInput || Form->FindComponent("lblInput") != Form->lblInput)
+    const auto Bound = [&Form](const TComponent *Field, const char *Name) { return Field && Form->FindComponent(Name) == Field; };
+    if (!Bound(Form->edtInput, "edtInput") || !Bound(Form->btnGo, "btnGo") || !Bound(Form->lblInput, "lblInput"))
         Finding("a description was read without binding every field to the form's own control", Text);
     // Runs the handler when the description bound it, on this form.
     Form->btnGo->Click();
@@ -91,8 +91,7 @@ void CheckReader(const std::string &Text)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // Real controls without a display, and never a window on the desktop of whoever fuzzes.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatform();
     try {
         Application->Initialize();
     } catch (const Exception &E) {
