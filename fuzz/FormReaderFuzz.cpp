@@ -1,101 +1,110 @@
-// Arbitrary text as a form description: the parser either raises an Exception or gives a tree
-// that, written out again in the description format, parses to the same tree.
-#include "framework/FormDescription.h"
-#include "runtime/Exception.h"
+// Arbitrary text as a form description. The parser either raises an Exception or gives a tree
+// that, written out again, parses to the same tree. The reader, on a small form of this
+// target's own with real controls, either raises an Exception or binds every field of the form
+// to a control of its own; the form is freed after each input, so nothing may be left behind.
+#include "DescriptionWriter.h"
+#include "Toolkit.h"
+
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
 
-// A string value in the description format: quoted parts, with characters that cannot stand
-// inside quotes on one line (the line break) as character codes.
-std::string Quoted(const AnsiString &Text)
+class TFuzzForm : public TForm {
+public:
+    TEdit *edtInput = nullptr;
+    TButton *btnGo = nullptr;
+    TLabel *lblInput = nullptr;
+    void btnGoClick(TObject *) { ++Clicks; }
+    int Clicks = 0;
+
+    explicit TFuzzForm(TComponent *Owner) : TForm(Owner) {}
+};
+
+// Described as fields and handler of TFuzzForm, so that a description naming them creates
+// and binds controls.
+TFormBinding BindingFor(const char *Description)
 {
-    std::string Out;
-    bool Open = false;
-    for (const char C : Text) {
-        if (C == '\n') {
-            Out += Open ? "'#10" : "#10";
-            Open = false;
-            continue;
-        }
-        if (!Open)
-            Out += '\'';
-        Open = true;
-        Out += C == '\'' ? "''" : std::string(1, C);
-    }
-    return Open || Out.empty() ? Out + (Out.empty() ? "''" : "'") : Out;
+    return {"TFuzzForm",
+            Description,
+            nullptr,
+            {PUBLISHED(TFuzzForm, edtInput), PUBLISHED(TFuzzForm, btnGo), PUBLISHED(TFuzzForm, lblInput)},
+            {PUBLISHED(TFuzzForm, btnGoClick)}};
 }
 
-std::string Written(const TDescriptionValue &Value)
+[[noreturn]] void Finding(const char *What, const std::string &Detail)
 {
-    switch (Value.Kind) {
-    case TDescriptionValue::TKind::Integer:
-        return std::to_string(Value.Integer);
-    case TDescriptionValue::TKind::Identifier:
-        return Value.Text;
-    case TDescriptionValue::TKind::String:
-        return Quoted(Value.Text);
-    case TDescriptionValue::TKind::Set: {
-        std::string Out = "[";
-        for (std::size_t I = 0; I < Value.Elements.size(); ++I)
-            Out += (I > 0 ? ", " : "") + Value.Elements[I];
-        return Out + "]";
-    }
-    }
+    std::fprintf(stderr, "%s:\n%s\n", What, Detail.c_str());
     std::abort();
 }
 
-std::string Written(const TDescriptionObject &Object)
+void CheckParser(std::string_view Text)
 {
-    std::string Out = "object " + Object.Name + ": " + Object.ClassName + "\n";
-    for (const TDescriptionProperty &Property : Object.Properties)
-        Out += Property.Name + " = " + Written(Property.Value) + "\n";
-    for (const TDescriptionObject &Child : Object.Children)
-        Out += Written(Child);
-    return Out + "end\n";
-}
-
-bool SameValue(const TDescriptionValue &A, const TDescriptionValue &B)
-{
-    return A.Kind == B.Kind && A.Integer == B.Integer && A.Text == B.Text && A.Elements == B.Elements;
-}
-
-bool SameTree(const TDescriptionObject &A, const TDescriptionObject &B)
-{
-    if (A.Name != B.Name || A.ClassName != B.ClassName || A.Properties.size() != B.Properties.size() ||
-        A.Children.size() != B.Children.size())
-        return false;
-    for (std::size_t I = 0; I < A.Properties.size(); ++I)
-        if (A.Properties[I].Name != B.Properties[I].Name || !SameValue(A.Properties[I].Value, B.Properties[I].Value))
-            return false;
-    for (std::size_t I = 0; I < A.Children.size(); ++I)
-        if (!SameTree(A.Children[I], B.Children[I]))
-            return false;
-    return true;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
-{
-    const std::string_view Text(reinterpret_cast<const char *>(Data), Size);
     TDescriptionObject Tree;
     try {
         Tree = ParseFormDescription(Text, "Fuzz");
     } catch (const Exception &) {
-        return 0; // a clear error naming the line is a valid answer
+        return; // a clear error naming the line is a valid answer
     }
-    const std::string Again = Written(Tree);
+    const std::string Again = WrittenDescription(Tree);
     try {
         if (SameTree(ParseFormDescription(Again, "Fuzz"), Tree))
-            return 0;
+            return;
     } catch (const Exception &E) {
-        std::fprintf(stderr, "the written tree does not parse: %s\n", E.Message().c_str());
+        Finding("the written tree does not parse", E.Message() + "\n" + Again);
     }
-    std::fprintf(stderr, "the tree differs once written out:\n%s", Again.c_str());
-    std::abort();
+    Finding("the tree differs once written out", Again);
+}
+
+// The binding takes the description as a C string, as the build embeds it: the reader sees the
+// text up to its first NUL.
+void ReadAndFree(const std::string &Text)
+{
+    const auto Form = std::make_unique<TFuzzForm>(nullptr);
+    try {
+        Form->ReadDescription(BindingFor(Text.c_str()));
+    } catch (const Exception &) {
+        return; // the form, with whatever it created so far, is freed all the same
+    }
+    const auto Bound = [&Form](const TComponent *Field, const char *Name) { return Field && Form->FindComponent(Name) == Field; };
+    if (!Bound(Form->edtInput, "edtInput") || !Bound(Form->btnGo, "btnGo") || !Bound(Form->lblInput, "lblInput"))
+        Finding("a description was read without binding every field to the form's own control", Text);
+    // Runs the handler when the description bound it, on this form.
+    Form->btnGo->Click();
+}
+
+void CheckReader(const std::string &Text)
+{
+    const int WidgetsBefore = LiveWidgetCount();
+    ReadAndFree(Text);
+    if (LiveWidgetCount() != WidgetsBefore)
+        Finding("the freed form left widgets behind", Text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    UseOffscreenPlatform();
+    try {
+        Application->Initialize();
+    } catch (const Exception &E) {
+        std::fprintf(stderr, "%s\n", E.Message().c_str());
+        std::exit(1);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+{
+    const std::string Text(reinterpret_cast<const char *>(Data), Size);
+    CheckParser(Text);
+    CheckReader(Text);
+    return 0;
 }
