@@ -9,7 +9,10 @@
 
 // Runs Check(Index) for every Index below Count on all cores and returns what the first few
 // failing checks said; empty when all passed. Check returns a description of a mismatch or
-// nothing, and must be safe to call from several threads at once.
+// nothing. Each worker calls its own copy of Check, so that a check may keep scratch space of
+// its own in itself (not thread_local: a thread_local string crashed in its destructor at
+// thread exit in the MinGW build under Wine); what it shares with the others must be safe to
+// use from several threads at once.
 template <typename TCheck>
 std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check)
 {
@@ -19,8 +22,9 @@ std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check)
     std::vector<std::thread> Workers;
     for (unsigned T = 0; T < Threads; ++T)
         Workers.emplace_back([&, T] {
+            TCheck OwnCheck = Check;
             for (std::uint64_t Index = T; Index < Count && Found[T].size() < Reported; Index += Threads)
-                if (std::optional<std::string> Failure = Check(Index))
+                if (std::optional<std::string> Failure = OwnCheck(Index))
                     Found[T].push_back(std::move(*Failure));
         });
     std::vector<std::string> All;
