@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
                          [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
 
 template <typename TRandom>
-void ExpectRandomMatch(std::uint64_t Count, TRandom Random)
+void ExpectRandomMatch(std::uint64_t Count, TRandom Random, unsigned Workers = AllocatingWorkers())
 {
     ExpectNoFailures(Failures(Count, [&Random, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
         const long double Value = Random(Index);
@@ -80,7 +80,7 @@ void ExpectRandomMatch(std::uint64_t Count, TRandom Random)
             if (auto Failure = Check.Mismatch(Value, Decimals))
                 return Failure;
         return std::nullopt;
-    }));
+    }, Workers));
 }
 
 TEST(FormatFloatRandom, SinglePrecisionMatchesTheReference)
@@ -100,10 +100,11 @@ TEST(FormatFloatRandom, ExtendedPrecisionMatchesTheReference)
 }
 
 // Over the whole range, subnormals and numbers of 4933 digits included. Fewer of them: each
-// huge one takes milliseconds to print.
+// huge one takes milliseconds to print, so the exact arithmetic outweighs the allocations and
+// all cores help (under Wine 1.2 s on fifteen, 10 s on one).
 TEST(FormatFloatRandom, ExtendedPrecisionOverTheWholeRangeMatchesTheReference)
 {
-    ExpectRandomMatch(1'000, RandomExtended(0, 32766));
+    ExpectRandomMatch(1'000, RandomExtended(0, 32766), AllCores());
 }
 
 } // namespace
