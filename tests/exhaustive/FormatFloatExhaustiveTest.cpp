@@ -21,17 +21,26 @@ const AnsiString &PatternWith(int Decimals)
     return Patterns[Decimals];
 }
 
-std::optional<std::string> Mismatch(long double Value, int Decimals)
-{
-    const AnsiString &Pattern = PatternWith(Decimals);
-    const AnsiString Formatted = FormatFloat(Pattern, Value, Point);
-    const std::string Expected = ReferenceFixed(Value, Decimals);
-    if (Formatted == Expected)
-        return std::nullopt;
-    char Hex[64];
-    std::snprintf(Hex, sizeof Hex, "%La", Value);
-    return std::string(Hex) + " with \"" + Pattern + "\": " + Formatted + " instead of " + Expected;
-}
+// Compares FormatFloat with the reference; the reference writes into a buffer of the checker's
+// own, as one allocation per long result (random floats up to 3.4e38 have 39 digits) would make
+// the threads queue at a process heap with one lock, as Windows has.
+class TFormatCheck {
+public:
+    std::optional<std::string> Mismatch(long double Value, int Decimals)
+    {
+        const AnsiString &Pattern = PatternWith(Decimals);
+        const AnsiString Formatted = FormatFloat(Pattern, Value, Point);
+        ReferenceFixed(Value, Decimals, FExpected);
+        if (Formatted == FExpected)
+            return std::nullopt;
+        char Hex[64];
+        std::snprintf(Hex, sizeof Hex, "%La", Value);
+        return std::string(Hex) + " with \"" + Pattern + "\": " + Formatted + " instead of " + FExpected;
+    }
+
+private:
+    std::string FExpected;
+};
 
 void ExpectNoFailures(const std::vector<std::string> &Found)
 {
@@ -48,12 +57,12 @@ TEST_P(EveryFloatTie, AndBothNeighboursMatchTheReference)
 {
     const int Decimals = GetParam();
     constexpr std::uint64_t OddMultiples = std::uint64_t{1} << 23;
-    ExpectNoFailures(Failures(2 * OddMultiples, [Decimals](std::uint64_t Index) -> std::optional<std::string> {
+    ExpectNoFailures(Failures(2 * OddMultiples, [Decimals, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
         const auto Multiple = static_cast<float>(2 * (Index / 2) + 1);
         const float Tie = std::ldexp(Index % 2 == 0 ? Multiple : -Multiple, -(Decimals + 1));
         constexpr float Infinity = std::numeric_limits<float>::infinity();
         for (const float Value : {Tie, std::nextafter(Tie, -Infinity), std::nextafter(Tie, Infinity)})
-            if (auto Failure = Mismatch(Value, Decimals))
+            if (auto Failure = Check.Mismatch(Value, Decimals))
                 return Failure;
         return std::nullopt;
     }));
@@ -63,15 +72,15 @@ INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
                          [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
 
 template <typename TRandom>
-void ExpectRandomMatch(std::uint64_t Count, TRandom Random)
+void ExpectRandomMatch(std::uint64_t Count, TRandom Random, unsigned Workers = AllocatingWorkers())
 {
-    ExpectNoFailures(Failures(Count, [&Random](std::uint64_t Index) -> std::optional<std::string> {
+    ExpectNoFailures(Failures(Count, [&Random, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
         const long double Value = Random(Index);
         for (const int Decimals : {0, 2, 4})
-            if (auto Failure = Mismatch(Value, Decimals))
+            if (auto Failure = Check.Mismatch(Value, Decimals))
                 return Failure;
         return std::nullopt;
-    }));
+    }, Workers));
 }
 
 TEST(FormatFloatRandom, SinglePrecisionMatchesTheReference)
@@ -91,10 +100,11 @@ TEST(FormatFloatRandom, ExtendedPrecisionMatchesTheReference)
 }
 
 // Over the whole range, subnormals and numbers of 4933 digits included. Fewer of them: each
-// huge one takes milliseconds to print.
+// huge one takes milliseconds to print, so the exact arithmetic outweighs the allocations and
+// all cores help (under Wine 1.2 s on fifteen, 10 s on one).
 TEST(FormatFloatRandom, ExtendedPrecisionOverTheWholeRangeMatchesTheReference)
 {
-    ExpectRandomMatch(1'000, RandomExtended(0, 32766));
+    ExpectRandomMatch(1'000, RandomExtended(0, 32766), AllCores());
 }
 
 } // namespace

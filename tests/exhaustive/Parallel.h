@@ -7,20 +7,43 @@
 #include <thread>
 #include <vector>
 
-// Runs Check(Index) for every Index below Count on all cores and returns what the first few
+// All cores.
+inline unsigned AllCores()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Workers for checks that allocate for most values (FormatFloat returns a string, and long
+// results leave the small-string buffer). Windows' C runtime takes every allocation from one
+// process heap under one lock; under Wine, 10 million random floats took 12 s on one worker,
+// 16 s on two, 18 s on four and 241 s on fifteen, nearly all of it spent waiting for that lock.
+// Elsewhere the allocator keeps per-thread caches and all cores help.
+inline unsigned AllocatingWorkers()
+{
+#if defined(_WIN32)
+    return 1;
+#else
+    return AllCores();
+#endif
+}
+
+// Runs Check(Index) for every Index below Count on Threads workers and returns what the first few
 // failing checks said; empty when all passed. Check returns a description of a mismatch or
-// nothing, and must be safe to call from several threads at once.
+// nothing. Each worker calls its own copy of Check, so that a check may keep scratch space of
+// its own in itself (not thread_local: a thread_local string crashed in its destructor at
+// thread exit in the MinGW build under Wine); what it shares with the others must be safe to
+// use from several threads at once.
 template <typename TCheck>
-std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check)
+std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check, unsigned Threads = AllCores())
 {
     constexpr std::size_t Reported = 5;
-    const unsigned Threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::vector<std::string>> Found(Threads);
     std::vector<std::thread> Workers;
     for (unsigned T = 0; T < Threads; ++T)
         Workers.emplace_back([&, T] {
+            TCheck OwnCheck = Check;
             for (std::uint64_t Index = T; Index < Count && Found[T].size() < Reported; Index += Threads)
-                if (std::optional<std::string> Failure = Check(Index))
+                if (std::optional<std::string> Failure = OwnCheck(Index))
                     Found[T].push_back(std::move(*Failure));
         });
     std::vector<std::string> All;

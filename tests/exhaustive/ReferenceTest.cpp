@@ -28,8 +28,13 @@ TEST(ReferenceFixed, RoundsTheExactValue)
         {132389.125f, 2, "132389.13"},
         {std::numeric_limits<long double>::denorm_min(), 4, "0.0000"},
     };
-    for (const auto &Case : Cases)
+    // Fresh, and into one buffer that last held a longer text, as the exhaustive checks reuse it.
+    std::string Reused = ReferenceFixed(std::numeric_limits<long double>::max(), 2);
+    for (const auto &Case : Cases) {
         EXPECT_EQ(ReferenceFixed(Case.Value, Case.Decimals), Case.Expected) << Case.Expected;
+        ReferenceFixed(Case.Value, Case.Decimals, Reused);
+        EXPECT_EQ(Reused, Case.Expected) << Case.Expected;
+    }
 
     const std::string Largest = ReferenceFixed(std::numeric_limits<long double>::max(), 2);
     EXPECT_EQ(Largest.size(), 4933u + 3u);

@@ -169,26 +169,26 @@ int Compare(const TBigUnsigned &A, const TBigUnsigned &B)
     return 0;
 }
 
-std::string TBigUnsigned::Decimal() const
+void TBigUnsigned::AppendDecimal(std::string &Text) const
 {
-    if (IsZero())
-        return "0";
-    // Nine digits at a time from the bottom up, into a buffer at the end; a limb never needs
-    // more than ten digits. Small numbers stay on the stack.
+    if (IsZero()) {
+        Text += '0';
+        return;
+    }
+    // Nine digits at a time from the bottom up, into room at the end of Text; a limb never needs
+    // more than ten digits. The leading zeros of the top chunk are dropped afterwards.
     TBigUnsigned Rest = *this;
-    const std::size_t Size = 10 * FLimbs.size() + 9;
-    char Small[256];
-    std::string Large(Size > sizeof Small ? Size : 0, '0');
-    char *const Buffer = Large.empty() ? Small : Large.data();
-    std::size_t Pos = Size;
+    const std::size_t Start = Text.size();
+    Text.resize(Start + 10 * FLimbs.size() + 9, '0');
+    std::size_t Pos = Text.size();
     while (!Rest.IsZero()) {
         std::uint32_t Chunk = Rest.DivideByBillion();
         for (int I = 0; I < 9; ++I, Chunk /= 10)
-            Buffer[--Pos] = static_cast<char>('0' + Chunk % 10);
+            Text[--Pos] = static_cast<char>('0' + Chunk % 10);
     }
-    while (Buffer[Pos] == '0')
+    while (Text[Pos] == '0')
         ++Pos;
-    return std::string(Buffer + Pos, Buffer + Size);
+    Text.erase(Start, Pos - Start);
 }
 
 TBigUnsigned PowerOfTen(std::size_t Exponent)

@@ -30,8 +30,8 @@ public:
     friend TBigUnsigned operator*(const TBigUnsigned &A, const TBigUnsigned &B);
     friend int Compare(const TBigUnsigned &A, const TBigUnsigned &B); // -1, 0 or 1
 
-    // Decimal digits, "0" for zero.
-    std::string Decimal() const;
+    // Appends the decimal digits, "0" for zero, to Text; no allocation when Text has room.
+    void AppendDecimal(std::string &Text) const;
 
 private:
     void Trim();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-std::string ReferenceFixed(long double Value, int Decimals)
+void ReferenceFixed(long double Value, int Decimals, std::string &Text)
 {
     // |Value| = Significand * 2^Exponent exactly, with a 64-bit integer significand.
     int Exponent = 0;
@@ -26,39 +26,40 @@ std::string ReferenceFixed(long double Value, int Decimals)
     }
 
     // Long multiplication of the fraction by ten, one decimal digit at a time.
-    std::string Digits = Integer.Decimal();
-    Digits.reserve(Digits.size() + static_cast<std::size_t>(Decimals) + 1);
+    Text.clear();
+    Integer.AppendDecimal(Text);
     for (int I = 0; I < Decimals; ++I) {
         // Numerator < 10 * 2^FractionBits: the digit is the four bits above the point.
         Numerator.MultiplyAdd(10);
         int Digit = 0;
         for (int Bit = 3; Bit >= 0; --Bit)
             Digit = 2 * Digit + (Numerator.Bit(FractionBits + static_cast<std::size_t>(Bit)) ? 1 : 0);
-        Digits += static_cast<char>('0' + Digit);
+        Text += static_cast<char>('0' + Digit);
         Numerator.KeepLowBits(FractionBits);
     }
 
     // What is left is at least one half exactly when its top bit is set: round the digits up.
     if (FractionBits > 0 && Numerator.Bit(FractionBits - 1)) {
-        std::size_t Pos = Digits.size();
-        while (Pos > 0 && Digits[Pos - 1] == '9')
-            Digits[--Pos] = '0';
+        std::size_t Pos = Text.size();
+        while (Pos > 0 && Text[Pos - 1] == '9')
+            Text[--Pos] = '0';
         if (Pos == 0)
-            Digits.insert(Digits.begin(), '1');
+            Text.insert(Text.begin(), '1');
         else
-            ++Digits[Pos - 1];
+            ++Text[Pos - 1];
     }
 
-    const bool Zero = Digits.find_first_not_of('0') == std::string::npos;
-    std::string Text;
-    Text.reserve(Digits.size() + 2);
+    // The digits in place become the text: point, then sign.
+    const bool Zero = Text.find_first_not_of('0') == std::string::npos;
+    if (Decimals > 0)
+        Text.insert(Text.size() - static_cast<std::size_t>(Decimals), 1, '.');
     if (std::signbit(Value) && !Zero)
-        Text += '-';
-    const std::size_t Point = Digits.size() - static_cast<std::size_t>(Decimals);
-    Text.append(Digits, 0, Point);
-    if (Decimals > 0) {
-        Text += '.';
-        Text.append(Digits, Point);
-    }
+        Text.insert(Text.begin(), '-');
+}
+
+std::string ReferenceFixed(long double Value, int Decimals)
+{
+    std::string Text;
+    ReferenceFixed(Value, Decimals, Text);
     return Text;
 }

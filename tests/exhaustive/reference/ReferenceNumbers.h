@@ -10,6 +10,9 @@
 // The exact value of Value (finite) rounded to Decimals digits after the point, half away from
 // zero, written with a point ("-12.35", "3"); a result of zero carries no minus sign.
 std::string ReferenceFixed(long double Value, int Decimals);
+// The same into Text, whose room is reused: no allocation once it has held a text as long, so
+// that checks over millions of values on many threads do not queue at the allocator.
+void ReferenceFixed(long double Value, int Decimals, std::string &Text);
 
 // Whether Value is the decimal number Text ("-12.5e-3": optional sign, digits with at most one
 // point, optional exponent) rounded to the nearest extended value, ties to even, subnormals
