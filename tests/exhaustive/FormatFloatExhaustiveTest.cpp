@@ -42,12 +42,6 @@ private:
     std::string FExpected;
 };
 
-void ExpectNoFailures(const std::vector<std::string> &Found)
-{
-    for (const std::string &Failure : Found)
-        ADD_FAILURE() << Failure;
-}
-
 class EveryFloatTie : public ::testing::TestWithParam<int> {};
 
 // A value lies on a tie for n decimals exactly when its lowest set bit is worth 2^-(n+1): the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -53,6 +55,13 @@ std::vector<std::string> Failures(std::uint64_t Count, const TCheck &Check, unsi
     }
     All.resize(std::min(All.size(), Reported));
     return All;
+}
+
+// Reports each failure that Failures found as a failure of the running test.
+inline void ExpectNoFailures(const std::vector<std::string> &Found)
+{
+    for (const std::string &Failure : Found)
+        ADD_FAILURE() << Failure;
 }
 
 // A well-mixed 64-bit number for each index (SplitMix64), so that every thread draws its own

@@ -82,12 +82,6 @@ std::optional<std::string> Mismatch(const std::string &Text, std::uint64_t Index
     return std::nullopt;
 }
 
-void ExpectNoFailures(const std::vector<std::string> &Found)
-{
-    for (const std::string &Failure : Found)
-        ADD_FAILURE() << Failure;
-}
-
 // Halfway between a random positive float and the next one, exactly, and texts at it, a hair
 // above it and cut short below it: where narrowing the extended value decides the goods value.
 std::string NearFloatMidpoint(std::uint64_t Index)
