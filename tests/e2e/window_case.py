@@ -14,6 +14,7 @@ def isolated(text):
 
 
 class WindowTest(unittest.TestCase):
+    PROGRAM = Program  # the driver: desktop.py's for X, wayland.py's on Weston
     LANG = "de_DE.UTF-8"
     ARGS = ()
     ENV = None
@@ -25,7 +26,7 @@ class WindowTest(unittest.TestCase):
         cls.addClassCleanup(cls.server.stop)
 
     def setUp(self):
-        self.app = Program(self.server, self.LANG, self.ARGS, env=self.ENV, screen_reader=self.SCREEN_READER)
+        self.app = self.PROGRAM(self.server, self.LANG, self.ARGS, env=self.ENV, screen_reader=self.SCREEN_READER)
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):
