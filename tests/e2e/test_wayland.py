@@ -86,9 +86,9 @@ class WaylandWindow(WindowTest):
 
 class WindowClassOnX(WindowTest):
     def test_wm_class_is_the_desktop_entrys_startup_wm_class(self):
-        # WM_CLASS(STRING) = "instance", "class"; a shell matches StartupWMClass to either.
+        # WM_CLASS(STRING) = "instance", "class": StartupWMClass names the class.
         names = run(["xprop", "-id", str(self.app.window), "WM_CLASS"], self.server.env).split("=", 1)[1]
-        self.assertIn(desktop_entry()[1], [name.strip(' "\n') for name in names.split(",")])
+        self.assertEqual([name.strip(' "\n') for name in names.split(",")][1], desktop_entry()[1])
 
 
 class WithoutTheWaylandPlugin(unittest.TestCase):

@@ -54,11 +54,16 @@ class WestonServer:
         with open(config, "w") as out:
             out.write(WESTON_CONFIG)
         env = dict(self.x.env, XDG_RUNTIME_DIR=self.runtime_dir)
-        with open(self.log_path, "w") as log:
-            self.process = subprocess.Popen(
-                ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=960", "--height=720",
-                 "--socket=wayland-zahlsumme", f"--config={config}", "--debug", "--logger-scopes=log,proto"],
-                env=env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            with open(self.log_path, "w") as log:
+                self.process = subprocess.Popen(
+                    ["weston", "--backend=x11-backend.so", "--use-pixman", "--width=960", "--height=720",
+                     "--socket=wayland-zahlsumme", f"--config={config}", "--debug", "--logger-scopes=log,proto"],
+                    env=env, stdout=log, stderr=subprocess.STDOUT)
+        except OSError as error:
+            self.x.stop()
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            raise WestonUnavailable(f"weston does not run: {error}") from None
         self.env = dict(self.x.env, WAYLAND_DISPLAY=os.path.join(self.runtime_dir, "wayland-zahlsumme"))
         self.window_manager = None  # the compositor is the window manager; X has none
         try:
@@ -69,8 +74,10 @@ class WestonServer:
             # than the screen: the pointer starts outside it.
             run(["xdotool", "mousemove", "1020", "764"], self.env)
         except (AssertionError, WestonUnavailable) as error:
+            log = self.log()
             self.stop()
-            raise WestonUnavailable(f"{error}: {self.log()[-2000:]}") from None
+            last_lines = " / ".join(line.strip() for line in log.strip().splitlines()[-4:])
+            raise WestonUnavailable(f"{error}; its log ends: {last_lines}") from None
         self.log_offset = 0
         self.keyboard = {}  # client -> the surface it has the keyboard on
         self.program_client = None
