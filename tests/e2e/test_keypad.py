@@ -6,7 +6,8 @@ import unittest
 from desktop import run
 from window_case import WindowTest
 
-# The keysym each layout gives the keypad's decimal key (with NumLock): a comma, or a point.
+# The keysym each layout puts on the keypad's decimal key with NumLock on: a comma, or a point.
+# xdotool reaches it with Shift, which gives the same level of a keypad key.
 KEYPAD_DECIMAL = {"de": "KP_Separator", "us": "KP_Decimal"}
 
 

@@ -30,8 +30,9 @@ struct TStroke {
     bool Control = false;
     bool Shift = false;
     bool Extended = false; // the keypad's Enter
-    // The character the layout makes of the key, when it stands for a layout other than this
-    // machine's: TranslateMessage would make this machine's.
+    // For a key whose character depends on the layout: the character it makes under the layout
+    // the stroke stands for. TranslateMessage would give this machine's layout's, so the key-down
+    // goes past it and this character follows.
     wchar_t Typed = 0;
 };
 
