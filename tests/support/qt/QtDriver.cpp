@@ -56,6 +56,7 @@ void Press(TKey Key)
         {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Backtab, Qt::ShiftModifier},  {Qt::Key_Return, Qt::NoModifier},
         {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier},    {Qt::Key_Backspace, Qt::NoModifier},
         {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},      {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_Period, Qt::KeypadModifier}, {Qt::Key_Comma, Qt::KeypadModifier},
     };
     const TQtKey &Pressed = Keys[static_cast<int>(Key)];
     QWidget *Target = QApplication::focusWidget();
