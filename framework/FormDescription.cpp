@@ -1,16 +1,16 @@
 #include "FormDescription.h"
 
+#include "runtime/Ascii.h"
 #include "runtime/Exception.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace {
 
-bool IsIdentifierStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
-bool IsIdentifierChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
+bool IsIdentifierStart(char C) { return IsAsciiLetter(C) || C == '_'; }
+bool IsIdentifierChar(char C) { return IsIdentifierStart(C) || IsAsciiDigit(C); }
 
 // Reads one line of a description at a time; every error names the line.
 class TParser {
@@ -143,7 +143,7 @@ private:
         if (AtEnd())
             Fail("ein Wert erwartet");
         const char C = FLine[FPos];
-        if (C == '-' || std::isdigit(static_cast<unsigned char>(C))) {
+        if (C == '-' || IsAsciiDigit(C)) {
             Value.Kind = TDescriptionValue::TKind::Integer;
             const auto [Ptr, Error] = std::from_chars(FLine.data() + FPos, FLine.data() + FLine.size(), Value.Integer);
             if (Error != std::errc())
