@@ -21,6 +21,8 @@ public:
     {
         if (!NextLine())
             Fail("die Beschreibung ist leer");
+        if (!AcceptKeyword("object"))
+            Fail("„object“ erwartet");
         TDescriptionObject Root = ParseObject();
         if (NextLine())
             Fail("nach dem letzten „end“ steht noch Text");
@@ -91,24 +93,21 @@ private:
         return AnsiString(FLine.substr(Start, FPos - Start));
     }
 
-    bool LineIs(std::string_view Word)
+    // Moves past Word when it stands at the current position as a whole word.
+    bool AcceptKeyword(std::string_view Word)
     {
-        const std::size_t Saved = FPos;
-        if (FLine.substr(FPos, Word.size()) == Word &&
-            (FPos + Word.size() == FLine.size() || !IsIdentifierChar(FLine[FPos + Word.size()]))) {
-            FPos += Word.size();
-            return true;
-        }
-        FPos = Saved;
-        return false;
+        if (FLine.substr(FPos, Word.size()) != Word ||
+            (FPos + Word.size() < FLine.size() && IsIdentifierChar(FLine[FPos + Word.size()])))
+            return false;
+        FPos += Word.size();
+        return true;
     }
 
+    // Reads an object block whose "object" keyword has just been accepted, up to its "end".
     TDescriptionObject ParseObject()
     {
         TDescriptionObject Object;
         Object.Line = FLineNumber;
-        if (!LineIs("object"))
-            Fail("„object“ erwartet");
         Object.Name = Identifier("ein Name");
         Expect(':', "nach dem Namen");
         Object.ClassName = Identifier("ein Klassenname");
@@ -116,13 +115,11 @@ private:
         for (;;) {
             if (!NextLine())
                 Fail("„end“ fehlt zu „object " + Object.Name + "“");
-            if (LineIs("end")) {
+            if (AcceptKeyword("end")) {
                 ExpectLineEnd();
                 return Object;
             }
-            if (LineIs("object")) {
-                FPos = 0;
-                SkipBlanks();
+            if (AcceptKeyword("object")) {
                 Object.Children.push_back(ParseObject());
                 continue;
             }
