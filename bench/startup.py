@@ -21,7 +21,7 @@ def measure(timer, program, env):
 
 
 def describe(name, values, unit):
-    return (f"{name:10s} median {statistics.median(values):7.1f} {unit}   "
+    return (f"{name:15s} median {statistics.median(values):7.1f} {unit}   "
             f"min {min(values):7.1f}   max {max(values):7.1f}")
 
 

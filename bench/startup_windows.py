@@ -3,8 +3,9 @@ size of the exe.
 
 Usage: python3 bench/startup_windows.py [WINDOWS_BUILD] [LINUX_BUILD] [RUNS]
        (defaults: build-windows, build, 21)
-WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has bench/win32/bare_window.exe;
-LINUX_BUILD gives tools/send-close-request.
+WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has the two floors in bench/win32/:
+bare_window.exe without a manifest and bare_window_manifest.exe with the program's own, which is
+the fair floor; LINUX_BUILD gives tools/send-close-request.
 
 Both programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
 wineserver that stays up), with Wine's desktop process kept up as well. Each run starts
@@ -193,8 +194,10 @@ def print_size(name, exe):
 
 def main(build="build-windows", linux_build="build", runs="21"):
     runs = int(runs)
+    floors = os.path.join(build, "bench", "win32")
     programs = {"zahlsumme": os.path.join(build, "app", "zahlsumme.exe"),
-                "floor": os.path.join(build, "bench", "win32", "bare_window.exe")}
+                "floor+manifest": os.path.join(floors, "bare_window_manifest.exe"),
+                "floor": os.path.join(floors, "bare_window.exe")}
     close_request = os.path.join(linux_build, "tools", "send-close-request")
     for path in (*programs.values(), close_request):
         if not os.path.exists(path):
@@ -217,9 +220,10 @@ def main(build="build-windows", linux_build="build", runs="21"):
           "and peak resident memory of the Wine process")
     for name, (times, memory) in results.items():
         print(describe(name, times, "ms "), "|", describe("", memory, "MiB"))
-    ratio_time = statistics.median(results["zahlsumme"][0]) / statistics.median(results["floor"][0])
-    ratio_memory = statistics.median(results["zahlsumme"][1]) / statistics.median(results["floor"][1])
-    print(f"zahlsumme / floor: time {ratio_time:.3f}x, memory {ratio_memory:.3f}x")
+    for floor in ("floor+manifest", "floor"):
+        ratio_time = statistics.median(results["zahlsumme"][0]) / statistics.median(results[floor][0])
+        ratio_memory = statistics.median(results["zahlsumme"][1]) / statistics.median(results[floor][1])
+        print(f"zahlsumme / {floor}: time {ratio_time:.3f}x, memory {ratio_memory:.3f}x")
     for name, exe in programs.items():
         print_size(name, exe)
 

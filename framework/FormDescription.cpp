@@ -1,16 +1,16 @@
 #include "FormDescription.h"
 
+#include "runtime/Ascii.h"
 #include "runtime/Exception.h"
 #include "runtime/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace {
 
-bool IsIdentifierStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
-bool IsIdentifierChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
+bool IsIdentifierStart(char C) { return IsAsciiLetter(C) || C == '_'; }
+bool IsIdentifierChar(char C) { return IsIdentifierStart(C) || IsAsciiDigit(C); }
 
 // Reads one line of a description at a time; every error names the line.
 class TParser {
@@ -21,6 +21,8 @@ public:
     {
         if (!NextLine())
             Fail("die Beschreibung ist leer");
+        if (!AcceptKeyword("object"))
+            Fail("„object“ erwartet");
         TDescriptionObject Root = ParseObject();
         if (NextLine())
             Fail("nach dem letzten „end“ steht noch Text");
@@ -91,24 +93,21 @@ private:
         return AnsiString(FLine.substr(Start, FPos - Start));
     }
 
-    bool LineIs(std::string_view Word)
+    // Moves past Word when it stands at the current position as a whole word.
+    bool AcceptKeyword(std::string_view Word)
     {
-        const std::size_t Saved = FPos;
-        if (FLine.substr(FPos, Word.size()) == Word &&
-            (FPos + Word.size() == FLine.size() || !IsIdentifierChar(FLine[FPos + Word.size()]))) {
-            FPos += Word.size();
-            return true;
-        }
-        FPos = Saved;
-        return false;
+        if (FLine.substr(FPos, Word.size()) != Word ||
+            (FPos + Word.size() < FLine.size() && IsIdentifierChar(FLine[FPos + Word.size()])))
+            return false;
+        FPos += Word.size();
+        return true;
     }
 
+    // Reads an object block whose "object" keyword has just been accepted, up to its "end".
     TDescriptionObject ParseObject()
     {
         TDescriptionObject Object;
         Object.Line = FLineNumber;
-        if (!LineIs("object"))
-            Fail("„object“ erwartet");
         Object.Name = Identifier("ein Name");
         Expect(':', "nach dem Namen");
         Object.ClassName = Identifier("ein Klassenname");
@@ -116,13 +115,11 @@ private:
         for (;;) {
             if (!NextLine())
                 Fail("„end“ fehlt zu „object " + Object.Name + "“");
-            if (LineIs("end")) {
+            if (AcceptKeyword("end")) {
                 ExpectLineEnd();
                 return Object;
             }
-            if (LineIs("object")) {
-                FPos = 0;
-                SkipBlanks();
+            if (AcceptKeyword("object")) {
                 Object.Children.push_back(ParseObject());
                 continue;
             }
@@ -143,7 +140,7 @@ private:
         if (AtEnd())
             Fail("ein Wert erwartet");
         const char C = FLine[FPos];
-        if (C == '-' || std::isdigit(static_cast<unsigned char>(C))) {
+        if (C == '-' || IsAsciiDigit(C)) {
             Value.Kind = TDescriptionValue::TKind::Integer;
             const auto [Ptr, Error] = std::from_chars(FLine.data() + FPos, FLine.data() + FLine.size(), Value.Integer);
             if (Error != std::errc())

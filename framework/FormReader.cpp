@@ -24,62 +24,61 @@ struct TReadContext {
     }
 };
 
-using TValue = TDescriptionValue;
 using TKind = TDescriptionValue::TKind;
 
-int IntegerOf(const TDescriptionProperty &P, const TReadContext &Context)
+int IntegerOf(const TDescriptionProperty &Prop, const TReadContext &Context)
 {
-    if (P.Value.Kind != TKind::Integer || P.Value.Integer < -1'000'000 || P.Value.Integer > 1'000'000)
-        Context.Fail(P.Line, "„" + P.Name + "“ erwartet eine ganze Zahl");
-    return static_cast<int>(P.Value.Integer);
+    if (Prop.Value.Kind != TKind::Integer || Prop.Value.Integer < -1'000'000 || Prop.Value.Integer > 1'000'000)
+        Context.Fail(Prop.Line, "„" + Prop.Name + "“ erwartet eine ganze Zahl");
+    return static_cast<int>(Prop.Value.Integer);
 }
 
-const AnsiString &StringOf(const TDescriptionProperty &P, const TReadContext &Context)
+const AnsiString &StringOf(const TDescriptionProperty &Prop, const TReadContext &Context)
 {
-    if (P.Value.Kind != TKind::String)
-        Context.Fail(P.Line, "„" + P.Name + "“ erwartet eine Zeichenkette");
-    return P.Value.Text;
+    if (Prop.Value.Kind != TKind::String)
+        Context.Fail(Prop.Line, "„" + Prop.Name + "“ erwartet eine Zeichenkette");
+    return Prop.Value.Text;
 }
 
-const AnsiString &IdentifierOf(const TDescriptionProperty &P, const TReadContext &Context)
+const AnsiString &IdentifierOf(const TDescriptionProperty &Prop, const TReadContext &Context)
 {
-    if (P.Value.Kind != TKind::Identifier)
-        Context.Fail(P.Line, "„" + P.Name + "“ erwartet einen Bezeichner");
-    return P.Value.Text;
+    if (Prop.Value.Kind != TKind::Identifier)
+        Context.Fail(Prop.Line, "„" + Prop.Name + "“ erwartet einen Bezeichner");
+    return Prop.Value.Text;
 }
 
-bool BooleanOf(const TDescriptionProperty &P, const TReadContext &Context)
+bool BooleanOf(const TDescriptionProperty &Prop, const TReadContext &Context)
 {
-    const AnsiString &Word = IdentifierOf(P, Context);
+    const AnsiString &Word = IdentifierOf(Prop, Context);
     if (Word != "True" && Word != "False")
-        Context.Fail(P.Line, "„" + P.Name + "“ erwartet True oder False");
+        Context.Fail(Prop.Line, "„" + Prop.Name + "“ erwartet True oder False");
     return Word == "True";
 }
 
-TColor ColorOf(const TDescriptionProperty &P, const TReadContext &Context)
+TColor ColorOf(const TDescriptionProperty &Prop, const TReadContext &Context)
 {
     static const std::map<AnsiString, TColor> Names = {
         {"clBtnFace", clBtnFace}, {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clBtnText", clBtnText}};
-    if (P.Value.Kind == TKind::Integer)
-        return static_cast<TColor>(P.Value.Integer);
-    const auto Found = Names.find(IdentifierOf(P, Context));
+    if (Prop.Value.Kind == TKind::Integer)
+        return static_cast<TColor>(Prop.Value.Integer);
+    const auto Found = Names.find(IdentifierOf(Prop, Context));
     if (Found == Names.end())
-        Context.Fail(P.Line, "unbekannte Farbe „" + P.Value.Text + "“");
+        Context.Fail(Prop.Line, "unbekannte Farbe „" + Prop.Value.Text + "“");
     return Found->second;
 }
 
 // Font.Style = [fsBold, fsItalic, fsUnderline, fsStrikeOut], any of them.
-void SetFontStyle(TFont &Font, const TDescriptionProperty &P, const TReadContext &Context)
+void SetFontStyle(TFont &Font, const TDescriptionProperty &Prop, const TReadContext &Context)
 {
-    if (P.Value.Kind != TKind::Set)
-        Context.Fail(P.Line, "„Font.Style“ erwartet eine Menge wie [fsBold]");
+    if (Prop.Value.Kind != TKind::Set)
+        Context.Fail(Prop.Line, "„Font.Style“ erwartet eine Menge wie [fsBold]");
     Font.Bold = Font.Italic = Font.Underline = Font.StrikeOut = false;
     const std::map<AnsiString, bool TFont::*> Styles = {
         {"fsBold", &TFont::Bold}, {"fsItalic", &TFont::Italic}, {"fsUnderline", &TFont::Underline}, {"fsStrikeOut", &TFont::StrikeOut}};
-    for (const AnsiString &Element : P.Value.Elements) {
+    for (const AnsiString &Element : Prop.Value.Elements) {
         const auto Found = Styles.find(Element);
         if (Found == Styles.end())
-            Context.Fail(P.Line, "unbekannter Schriftstil „" + Element + "“");
+            Context.Fail(Prop.Line, "unbekannter Schriftstil „" + Element + "“");
         Font.*(Found->second) = true;
     }
 }
@@ -93,10 +92,10 @@ struct TPropertySetter {
 template <typename T>
 TPropertySetter Property(const char *Name, void (*Set)(T &, const TDescriptionProperty &, TReadContext &))
 {
-    return {Name, [Set](TComponent &Component, const TDescriptionProperty &P, TReadContext &Context) {
+    return {Name, [Set](TComponent &Component, const TDescriptionProperty &Prop, TReadContext &Context) {
                 auto *Typed = dynamic_cast<T *>(&Component);
                 if (Typed)
-                    Set(*Typed, P, Context);
+                    Set(*Typed, Prop, Context);
                 return Typed != nullptr;
             }};
 }
@@ -110,36 +109,33 @@ void SetFontField(TControl &C, TField TFont::*Field, TField Value)
     C.SetFont(Font);
 }
 
-using P = const TDescriptionProperty &;
-using X = TReadContext &;
-
 const std::vector<TPropertySetter> &Properties()
 {
     static const std::vector<TPropertySetter> Table = {
-        Property<TControl>("Left", [](TControl &C, P Prop, X Ctx) { C.SetLeft(IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Top", [](TControl &C, P Prop, X Ctx) { C.SetTop(IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Width", [](TControl &C, P Prop, X Ctx) { C.SetWidth(IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Height", [](TControl &C, P Prop, X Ctx) { C.SetHeight(IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Color", [](TControl &C, P Prop, X Ctx) { C.SetColor(ColorOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Name", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Name, StringOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Height", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Height, IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Color", [](TControl &C, P Prop, X Ctx) { SetFontField(C, &TFont::Color, ColorOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Style", [](TControl &C, P Prop, X Ctx) {
+        Property<TControl>("Left", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetLeft(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Top", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetTop(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Width", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetWidth(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Height", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetHeight(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Color", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetColor(ColorOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Name", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Name, StringOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Height", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Height, IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Color", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Color, ColorOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Style", [](TControl &C, const auto &Prop, auto &Ctx) {
             TFont Font = C.Font();
             SetFontStyle(Font, Prop, Ctx);
             C.SetFont(Font);
         }),
         // Only the desktop's default character set exists here: UTF-8.
-        Property<TControl>("Font.Charset", [](TControl &, P Prop, X Ctx) {
+        Property<TControl>("Font.Charset", [](TControl &, const auto &Prop, auto &Ctx) {
             if (IdentifierOf(Prop, Ctx) != "DEFAULT_CHARSET")
                 Ctx.Fail(Prop.Line, "nur DEFAULT_CHARSET wird unterstützt");
         }),
-        Property<TWinControl>("TabOrder", [](TWinControl &C, P Prop, X Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
-        Property<TWinControl>("TabStop", [](TWinControl &C, P Prop, X Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
-        Property<TEdit>("Text", [](TEdit &C, P Prop, X Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
-        Property<TEdit>("ReadOnly", [](TEdit &C, P Prop, X Ctx) { C.SetReadOnly(BooleanOf(Prop, Ctx)); }),
-        Property<TButton>("Caption", [](TButton &C, P Prop, X Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
-        Property<TButton>("OnClick", [](TButton &C, P Prop, X Ctx) {
+        Property<TWinControl>("TabOrder", [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
+        Property<TWinControl>("TabStop", [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
+        Property<TEdit>("Text", [](TEdit &C, const auto &Prop, auto &Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
+        Property<TEdit>("ReadOnly", [](TEdit &C, const auto &Prop, auto &Ctx) { C.SetReadOnly(BooleanOf(Prop, Ctx)); }),
+        Property<TButton>("Caption", [](TButton &C, const auto &Prop, auto &Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
+        Property<TButton>("OnClick", [](TButton &C, const auto &Prop, auto &Ctx) {
             const AnsiString &Name = IdentifierOf(Prop, Ctx);
             for (const TPublishedHandler &Handler : Ctx.Binding.Handlers)
                 if (Name == Handler.Name) {
@@ -148,8 +144,8 @@ const std::vector<TPropertySetter> &Properties()
                 }
             Ctx.Fail(Prop.Line, "unbekannte Ereignisbehandlung „" + Name + "“");
         }),
-        Property<TLabel>("Caption", [](TLabel &C, P Prop, X Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
-        Property<TLabel>("FocusControl", [](TLabel &C, P Prop, X Ctx) {
+        Property<TLabel>("Caption", [](TLabel &C, const auto &Prop, auto &Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
+        Property<TLabel>("FocusControl", [](TLabel &C, const auto &Prop, auto &Ctx) {
             // The box may be described after the label.
             Ctx.Fixups.push_back([&C, &Ctx, Name = IdentifierOf(Prop, Ctx), Line = Prop.Line] {
                 auto *Target = dynamic_cast<TWinControl *>(Ctx.Form.FindComponent(Name));
@@ -158,9 +154,9 @@ const std::vector<TPropertySetter> &Properties()
                 C.SetFocusControl(Target);
             });
         }),
-        Property<TForm>("Caption", [](TForm &C, P Prop, X Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
-        Property<TForm>("PixelsPerInch", [](TForm &C, P Prop, X Ctx) { C.SetPixelsPerInch(IntegerOf(Prop, Ctx)); }),
-        Property<TForm>("TextHeight", [](TForm &C, P Prop, X Ctx) { C.SetTextHeight(IntegerOf(Prop, Ctx)); }),
+        Property<TForm>("Caption", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
+        Property<TForm>("PixelsPerInch", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetPixelsPerInch(IntegerOf(Prop, Ctx)); }),
+        Property<TForm>("TextHeight", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetTextHeight(IntegerOf(Prop, Ctx)); }),
     };
     return Table;
 }

@@ -3,6 +3,7 @@
 #include "runtime/AnsiString.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A colour: either 0x00BBGGRR, or one of the desktop's system colours, which follow the user's theme.
@@ -34,5 +35,6 @@ struct TIcon {
     std::vector<std::uint32_t> Pixels; // 0xAARRGGBB, row by row from the top; alpha 0 or 255
 };
 
-// Decodes an XPM image given as the lines of its C array. Raises Exception for one it cannot read.
-TIcon IconFromXpm(const char *const *Xpm);
+// Decodes an XPM image given as the lines of its C array, with the array's size. Raises Exception
+// for one it cannot read, also when its header promises more lines than the array has.
+TIcon IconFromXpm(std::span<const char *const> Xpm);

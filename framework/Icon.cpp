@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -63,9 +64,12 @@ std::uint32_t ReadColor(std::string_view Value, std::string_view Line)
 
 } // namespace
 
-TIcon IconFromXpm(const char *const *Xpm)
+TIcon IconFromXpm(std::span<const char *const> Xpm)
 {
-    if (!Xpm || !Xpm[0])
+    // The array's own size bounds every line read: a header that promises more colours or rows
+    // than the array holds is refused, never read past.
+    const auto LineAt = [&Xpm](std::size_t Index) -> const char * { return Index < Xpm.size() ? Xpm[Index] : nullptr; };
+    if (!LineAt(0))
         Fail("es fehlt der Kopf");
     std::string_view Header = Xpm[0];
     TIcon Icon;
@@ -78,9 +82,10 @@ TIcon IconFromXpm(const char *const *Xpm)
 
     std::array<std::optional<std::uint32_t>, 256> Palette;
     for (int I = 1; I <= Colors; ++I) {
-        if (!Xpm[I])
+        const char *const Text = LineAt(static_cast<std::size_t>(I));
+        if (!Text)
             Fail("es fehlen Farben");
-        const std::string_view Line = Xpm[I];
+        const std::string_view Line = Text;
         // "k c #0B1F4D": the key, then the colour for colour displays.
         const std::string_view Rest = Line.size() > 1 ? SkipBlanks(Line.substr(1)) : std::string_view();
         if (Line.size() < 2 || Line[1] != ' ' || !Rest.starts_with("c "))
@@ -90,7 +95,7 @@ TIcon IconFromXpm(const char *const *Xpm)
 
     Icon.Pixels.reserve(static_cast<std::size_t>(Icon.Width) * static_cast<std::size_t>(Icon.Height));
     for (int Row = 0; Row < Icon.Height; ++Row) {
-        const char *Line = Xpm[1 + Colors + Row];
+        const char *Line = LineAt(static_cast<std::size_t>(1 + Colors + Row));
         if (!Line || std::string_view(Line).size() != static_cast<std::size_t>(Icon.Width))
             Fail("Zeile " + std::to_string(Row + 1) + " hat nicht " + std::to_string(Icon.Width) + " Bildpunkte");
         for (int Column = 0; Column < Icon.Width; ++Column) {

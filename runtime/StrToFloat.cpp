@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include "Ascii.h"
 #include "ExtendedFromText.h"
 #include "NumberErrors.h"
 
@@ -20,8 +21,6 @@ std::size_t BlankAt(std::string_view Text, std::size_t Pos)
             return Blank.size();
     return 0;
 }
-
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
 // The number as the platform's parse reads it, written into a buffer longer than the text.
 struct TAsciiNumber {
@@ -46,7 +45,7 @@ bool Scan(std::string_view Text, std::string_view Separator, TAsciiNumber &Out)
     };
     auto CopyDigits = [&] {
         const std::size_t Start = Pos;
-        for (; Pos < End && IsDigit(Text[Pos]); ++Pos)
+        for (; Pos < End && IsAsciiDigit(Text[Pos]); ++Pos)
             Out += Text[Pos];
         return Pos - Start;
     };

@@ -1,22 +1,71 @@
 // Starts a program and measures the time until its first top-level window is mapped on the X
 // display, then asks that window to close and reports the program's peak resident memory.
-// Usage: map-timer PROGRAM [ARGS...]; prints "<milliseconds> <peak KiB>".
+// Usage: map-timer [--timeout SECONDS] PROGRAM [ARGS...]; prints "<milliseconds> <peak KiB>".
+// A program that maps no window within the timeout (30 s unless given) is killed, and map-timer
+// fails, so that a benchmark never waits for ever.
 #include "CloseRequest.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// The first top-level window that the server reports mapped, or XCB_WINDOW_NONE when none is
+// before Deadline or the connection breaks.
+xcb_window_t WaitForMappedWindow(xcb_connection_t *Connection, TClock::time_point Deadline)
+{
+    pollfd Server{xcb_get_file_descriptor(Connection), POLLIN, 0};
+    for (;;) {
+        while (xcb_generic_event_t *Event = xcb_poll_for_event(Connection)) {
+            xcb_window_t Window = XCB_WINDOW_NONE;
+            if ((Event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                auto *Map = reinterpret_cast<xcb_map_notify_event_t *>(Event);
+                if (!Map->override_redirect)
+                    Window = Map->window;
+            }
+            std::free(Event);
+            if (Window != XCB_WINDOW_NONE)
+                return Window;
+        }
+        if (xcb_connection_has_error(Connection))
+            return XCB_WINDOW_NONE;
+        const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - TClock::now()).count();
+        if (Left <= 0)
+            return XCB_WINDOW_NONE;
+        if (poll(&Server, 1, static_cast<int>(Left)) < 0 && errno != EINTR)
+            return XCB_WINDOW_NONE;
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
+    int First = 1;
+    long TimeoutSeconds = 30;
+    if (argc > 2 && std::string_view(argv[1]) == "--timeout") {
+        char *End = nullptr;
+        TimeoutSeconds = std::strtol(argv[2], &End, 10);
+        if (*End || TimeoutSeconds <= 0) {
+            std::fprintf(stderr, "map-timer: the timeout is a positive number of seconds\n");
+            return 2;
+        }
+        First = 3;
+    }
+    if (argc <= First) {
+        std::fprintf(stderr, "usage: %s [--timeout SECONDS] PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t *Connection = xcb_connect(nullptr, nullptr);
@@ -29,32 +78,33 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(Connection, Screen->root, XCB_CW_EVENT_MASK, &Mask);
     xcb_flush(Connection);
 
-    const auto Start = std::chrono::steady_clock::now();
+    const auto Start = TClock::now();
     const pid_t Child = fork();
+    if (Child < 0) {
+        // No child: there is nothing to wait for, and nothing may be signalled.
+        std::fprintf(stderr, "map-timer: cannot start %s: %s\n", argv[First], std::strerror(errno));
+        xcb_disconnect(Connection);
+        return 1;
+    }
     if (Child == 0) {
-        execvp(argv[1], argv + 1);
+        execvp(argv[First], argv + First);
         _exit(127);
     }
-    xcb_window_t Window = XCB_WINDOW_NONE;
-    while (Window == XCB_WINDOW_NONE) {
-        xcb_generic_event_t *Event = xcb_wait_for_event(Connection);
-        if (!Event)
-            return 1;
-        if ((Event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
-            auto *Map = reinterpret_cast<xcb_map_notify_event_t *>(Event);
-            if (!Map->override_redirect)
-                Window = Map->window;
-        }
-        std::free(Event);
-    }
-    const double Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+    const xcb_window_t Window = WaitForMappedWindow(Connection, Start + std::chrono::seconds(TimeoutSeconds));
+    const double Milliseconds = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
 
-    if (!SendCloseRequest(Connection, Window))
+    if (Window == XCB_WINDOW_NONE) {
+        std::fprintf(stderr, "map-timer: %s mapped no window within %ld s\n", argv[First], TimeoutSeconds);
+        kill(Child, SIGKILL);
+    } else if (!SendCloseRequest(Connection, Window)) {
         kill(Child, SIGTERM); // never leave the program running
+    }
     int Status = 0;
     rusage Usage{};
     wait4(Child, &Status, 0, &Usage);
     xcb_disconnect(Connection);
+    if (Window == XCB_WINDOW_NONE)
+        return 1;
     std::printf("%.2f %ld\n", Milliseconds, Usage.ru_maxrss);
     return WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? 0 : 1;
 }

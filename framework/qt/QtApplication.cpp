@@ -82,6 +82,7 @@ void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHan
     Box.exec();
 }
 
+// glibc's name of the running program: one reason this backend is Linux's own.
 AnsiString ProgramName() { return program_invocation_short_name; }
 
 } // namespace Platform

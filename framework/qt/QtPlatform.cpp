@@ -1,4 +1,5 @@
 // The framework's controls on Qt Widgets.
+#include "QtEdit.h"
 #include "QtHandle.h"
 #include "QtText.h"
 
@@ -137,7 +138,7 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    auto Handle = NewHandle<QLineEdit>(TKind::Edit, Control);
+    auto Handle = NewHandle<TQtEdit>(TKind::Edit, Control);
     // The box holds whatever a paste brings, so that the calculation sees exactly the text shown.
     Handle->Edit()->setMaxLength(std::numeric_limits<int>::max());
     return Handle;

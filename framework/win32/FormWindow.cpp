@@ -1,9 +1,11 @@
 // The window procedure of forms and the additions to the standard EDIT and BUTTON controls.
 #include "Win32Window.h"
+#include "WideText.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
+#include "runtime/FormatSettings.h"
 
 #include <commctrl.h>
 
@@ -51,6 +53,30 @@ void Rescale(TWidgetHandle &Form, const RECT &Suggested)
 }
 
 bool CtrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
+
+// The edit box whose next character comes from the numeric keypad's decimal key. That key types
+// the user's decimal separator, whatever the keyboard layout's character for it is, as
+// spreadsheets do; its key-down marks the box and the character that follows is replaced.
+HWND KeypadDecimalIn = nullptr;
+
+void NoteKeyDown(HWND Edit, WPARAM Key)
+{
+    const bool Plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    KeypadDecimalIn = Key == VK_DECIMAL && Plain ? Edit : nullptr;
+}
+
+// True when Edit's character was the keypad's decimal key and the separator was typed instead.
+bool TypeKeypadDecimal(HWND Edit)
+{
+    if (Edit != KeypadDecimalIn)
+        return false;
+    KeypadDecimalIn = nullptr;
+    if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
+        return false; // EM_REPLACESEL would change a read-only box
+    const std::wstring Separator = ToWide(FormatSettings.DecimalSeparator);
+    SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Separator.c_str())); // undoable
+    return true;
+}
 
 bool HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM LParam, LRESULT &Result)
 {
@@ -132,20 +158,22 @@ LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
 }
 
 // What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
-// its control character would make.
+// its control character would make, and the keypad's decimal key types the decimal separator.
 LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
                                   DWORD_PTR Data) noexcept
 {
     auto &Handle = *reinterpret_cast<TWidgetHandle *>(Data);
     switch (Message) {
     case WM_KEYDOWN:
+        if (Handle.Is<TEdit>())
+            NoteKeyDown(Window, WParam);
         if (Handle.Is<TEdit>() && WParam == 'A' && CtrlOnly()) {
             SendMessageW(Window, EM_SETSEL, 0, -1);
             return 0;
         }
         break;
     case WM_CHAR:
-        if (Handle.Is<TEdit>() && WParam == 0x01) // Ctrl+A
+        if (Handle.Is<TEdit>() && (WParam == 0x01 || TypeKeypadDecimal(Window))) // 0x01: Ctrl+A
             return 0;
         break;
     case WM_NCDESTROY:

@@ -29,10 +29,10 @@ class IconFromXpmRefuses : public ::testing::TestWithParam<TBadXpm> {};
 
 TEST_P(IconFromXpmRefuses, WhatItCannotRead)
 {
-    std::vector<const char *> Lines = GetParam().Lines;
-    Lines.push_back(nullptr);
+    // No NULL after the last line, as in a real XPM array: the decoder stops at the array's end.
+    const std::vector<const char *> &Lines = GetParam().Lines;
     try {
-        IconFromXpm(Lines.data());
+        IconFromXpm(Lines);
         FAIL() << "no error";
     } catch (const Exception &E) {
         EXPECT_EQ(E.Message(), AnsiString("Das Bild lässt sich nicht lesen: ") + GetParam().Message + ".");

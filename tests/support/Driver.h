@@ -12,7 +12,11 @@ class TForm;
 
 namespace Driver {
 
-enum class TKey { Tab, BackTab, Return, KeypadEnter, Space, Backspace, SelectAll, Copy, Paste };
+enum class TKey {
+    Tab, BackTab, Return, KeypadEnter, Space, Backspace, SelectAll, Copy, Paste,
+    // The numeric keypad's decimal key as a US layout (a point) or a German one (a comma) types it.
+    KeypadDecimalPoint, KeypadDecimalComma
+};
 
 // Shows Form and waits until it is the active window with the keyboard focus placed.
 void ShowAndActivate(TForm &Form);

@@ -138,6 +138,29 @@ TEST_F(MainWindow, CalculatesWithThePointOfEnglishSettings)
     ExpectResults("0.00", "12160.49", "185.19");
 }
 
+// Whatever the layout puts on the keypad's decimal key, it types the separator of the settings,
+// also one of more than one byte (the Arabic decimal separator U+066B).
+TEST_F(MainWindow, TheKeypadsDecimalKeyTypesTheSeparatorOfTheSettings)
+{
+    const struct {
+        const char *Separator;
+        TKey Key;
+        const char *Typed, *Total;
+    } Cases[] = {{",", TKey::KeypadDecimalPoint, "120,5", "118,69"},  {",", TKey::KeypadDecimalComma, "120,5", "118,69"},
+                 {".", TKey::KeypadDecimalComma, "120.5", "118.69"},  {".", TKey::KeypadDecimalPoint, "120.5", "118.69"},
+                 {"\u066B", TKey::KeypadDecimalPoint, "120\u066B5", "118\u066B69"}};
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        FormatSettings.DecimalSeparator = Case.Separator;
+        TypeGoodsValue("120");
+        Driver::Press(Case.Key);
+        Driver::TypeInto(*Form->edtWwert, "5");
+        EXPECT_EQ(Form->edtWwert->GetText(), Case.Typed);
+        ClickCalculate();
+        EXPECT_EQ(Form->edtZsumme->GetText(), Case.Total);
+    }
+}
+
 TEST_F(MainWindow, ASecondClickGivesTheSameTexts)
 {
     Calculate("101");
@@ -232,6 +255,8 @@ TEST_F(MainWindow, ReadOnlyBoxesTakeTheFocusAndCopyButDoNotChange)
         Edit->SetFocus();
         ASSERT_EQ(Driver::FocusedControl(), Edit) << Edit->Name();
         Driver::TypeInto(*Edit, "99");
+        Driver::Press(TKey::KeypadDecimalPoint);
+        Driver::Press(TKey::KeypadDecimalComma);
         Driver::Press(TKey::Backspace);
         EXPECT_EQ(Edit->GetText(), Before);
         Driver::Press(TKey::SelectAll);

@@ -1,4 +1,5 @@
-# Sourced by run and session: the Wine prefix and the X display that belong to one state folder.
+# Sourced by run, session and prefix: the Wine prefix and the X display that belong to one state
+# folder.
 
 # Points Wine at the prefix in STATE and, if `session start STATE` opened one, at its display.
 use_wine_state() {

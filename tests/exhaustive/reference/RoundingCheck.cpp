@@ -70,12 +70,13 @@ int CompareWith(const TDecimal &Number, const TBigUnsigned &Multiple, long long 
     return Compare(Left, Right);
 }
 
-TBigUnsigned Odd(std::uint64_t Half, std::uint32_t Scale, bool Plus)
+// Significand * Scale + 1 (Above) or - 1, exactly: the midpoint between a value and its neighbour
+// above or below, counted in units of the value's spacing divided by Scale.
+TBigUnsigned Midpoint(std::uint64_t Significand, std::uint32_t Scale, bool Above)
 {
-    // Half * Scale + 1 or - 1, exactly.
-    TBigUnsigned Number(Half);
-    Number.MultiplyAdd(Scale, Plus ? 1 : 0);
-    if (!Plus)
+    TBigUnsigned Number(Significand);
+    Number.MultiplyAdd(Scale, Above ? 1 : 0);
+    if (!Above)
         Number.Subtract(TBigUnsigned(1));
     return Number;
 }
@@ -95,7 +96,7 @@ bool IsNearestExtended(std::string_view Text, long double Value)
     if (std::isinf(Value)) {
         // Beyond the range exactly from halfway between the largest value and 2^16384 on: that
         // tie goes up, as the largest value's last bit is odd.
-        const TBigUnsigned Boundary = Odd(std::numeric_limits<std::uint64_t>::max(), 2, true);
+        const TBigUnsigned Boundary = Midpoint(std::numeric_limits<std::uint64_t>::max(), 2, true);
         return CompareWith(Number, Boundary, RangeExponent - SignificandBits - 1) >= 0;
     }
 
@@ -113,14 +114,14 @@ bool IsNearestExtended(std::string_view Text, long double Value)
     const bool Even = Significand % 2 == 0;
 
     // Halfway to the next value up; a tie there belongs to the even one.
-    const int Above = CompareWith(Number, Odd(Significand, 2, true), Last - 1);
+    const int Above = CompareWith(Number, Midpoint(Significand, 2, true), Last - 1);
     if (Above > 0 || (Above == 0 && !Even))
         return false;
     if (Value == 0)
         return true;
     // Halfway to the next value down, which lies half as far below a power of two.
     const bool PowerOfTwo = Significand == std::uint64_t{1} << (SignificandBits - 1) && Last > LowestBitExponent;
-    const int Below = PowerOfTwo ? CompareWith(Number, Odd(Significand, 4, false), Last - 2)
-                                 : CompareWith(Number, Odd(Significand, 2, false), Last - 1);
+    const int Below = PowerOfTwo ? CompareWith(Number, Midpoint(Significand, 4, false), Last - 2)
+                                 : CompareWith(Number, Midpoint(Significand, 2, false), Last - 1);
     return Below > 0 || (Below == 0 && Even);
 }

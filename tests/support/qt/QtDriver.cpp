@@ -46,18 +46,38 @@ void TypeInto(TWinControl &Control, const AnsiString &Text)
     QTest::keyClicks(Widget, ToQt(Text));
 }
 
+namespace {
+
+struct TQtKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+
+// A switch without a default, so that the compiler names a key that has no Qt key yet.
+TQtKey QtKeyOf(TKey Key)
+{
+    switch (Key) {
+    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::BackTab: return {Qt::Key_Backtab, Qt::ShiftModifier};
+    case TKey::Return: return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::SelectAll: return {Qt::Key_A, Qt::ControlModifier};
+    case TKey::Copy: return {Qt::Key_C, Qt::ControlModifier};
+    case TKey::Paste: return {Qt::Key_V, Qt::ControlModifier};
+    case TKey::KeypadDecimalPoint: return {Qt::Key_Period, Qt::KeypadModifier};
+    case TKey::KeypadDecimalComma: return {Qt::Key_Comma, Qt::KeypadModifier};
+    }
+    ADD_FAILURE() << "no Qt key for key " << static_cast<int>(Key);
+    return {Qt::Key_unknown, Qt::NoModifier};
+}
+
+} // namespace
+
 void Press(TKey Key)
 {
-    struct TQtKey {
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
-    };
-    const TQtKey Keys[] = {
-        {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Backtab, Qt::ShiftModifier},  {Qt::Key_Return, Qt::NoModifier},
-        {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier},    {Qt::Key_Backspace, Qt::NoModifier},
-        {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},      {Qt::Key_V, Qt::ControlModifier},
-    };
-    const TQtKey &Pressed = Keys[static_cast<int>(Key)];
+    const TQtKey Pressed = QtKeyOf(Key);
     QWidget *Target = QApplication::focusWidget();
     if (!Target)
         Target = QApplication::activeWindow();

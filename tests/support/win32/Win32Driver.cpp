@@ -30,6 +30,10 @@ struct TStroke {
     bool Control = false;
     bool Shift = false;
     bool Extended = false; // the keypad's Enter
+    // For a key whose character depends on the layout: the character it makes under the layout
+    // the stroke stands for. TranslateMessage would give this machine's layout's, so the key-down
+    // goes past it and this character follows.
+    wchar_t Typed = 0;
 };
 
 TStroke StrokeOf(TKey Key)
@@ -44,18 +48,25 @@ TStroke StrokeOf(TKey Key)
     case TKey::SelectAll: return {'A', true};
     case TKey::Copy: return {'C', true};
     case TKey::Paste: return {'V', true};
+    case TKey::KeypadDecimalPoint: return {VK_DECIMAL, false, false, false, L'.'};
+    case TKey::KeypadDecimalComma: return {VK_DECIMAL, false, false, false, L','};
     }
     return {0};
 }
 
-void PostKey(HWND Target, WORD Key, bool Down, bool Extended = false)
+LPARAM KeyFlags(WORD Key, bool Down, bool Extended)
 {
     LPARAM Flags = 1 | static_cast<LPARAM>(MapVirtualKeyW(Key, MAPVK_VK_TO_VSC)) << 16;
     if (Extended)
         Flags |= 1 << 24;
     if (!Down)
         Flags |= static_cast<LPARAM>(3u << 30); // previous state down, transition up
-    PostMessageW(Target, Down ? WM_KEYDOWN : WM_KEYUP, Key, Flags);
+    return Flags;
+}
+
+void PostKey(HWND Target, WORD Key, bool Down, bool Extended = false)
+{
+    PostMessageW(Target, Down ? WM_KEYDOWN : WM_KEYUP, Key, KeyFlags(Key, Down, Extended));
 }
 
 // Holds the modifier keys down in the thread's keyboard state, which the controls and
@@ -136,7 +147,12 @@ void Press(TKey Key)
         PostKey(Target, VK_CONTROL, true);
     if (Stroke.Shift)
         PostKey(Target, VK_SHIFT, true);
-    PostKey(Target, Stroke.Key, true, Stroke.Extended);
+    if (Stroke.Typed) {
+        // The key-down reaches the box untranslated, and the layout's character follows it.
+        SendMessageW(Target, WM_KEYDOWN, Stroke.Key, KeyFlags(Stroke.Key, true, Stroke.Extended));
+        PostMessageW(Target, WM_CHAR, Stroke.Typed, KeyFlags(Stroke.Key, true, Stroke.Extended));
+    } else
+        PostKey(Target, Stroke.Key, true, Stroke.Extended);
     PostKey(Target, Stroke.Key, false, Stroke.Extended);
     if (Stroke.Shift)
         PostKey(Target, VK_SHIFT, false);

@@ -1,0 +1,47 @@
+"""The X helpers that the tests and benchmarks rely on end by themselves and signal only their own
+program, whatever that program does."""
+
+import os
+import shutil
+import subprocess
+import unittest
+
+from desktop import TIMEOUT, XServer, stop_process
+
+MAP_TIMER = os.environ.get("MAP_TIMER")
+NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"]
+
+
+@unittest.skipUnless(MAP_TIMER, "MAP_TIMER names no map-timer")
+class MapTimer(unittest.TestCase):
+    def setUp(self):
+        self.server = XServer()
+        self.addCleanup(self.server.stop)
+
+    def map_timer(self, *args, wrapper=()):
+        return subprocess.run([*wrapper, MAP_TIMER, *args], env=self.server.env, capture_output=True,
+                              text=True, timeout=TIMEOUT)
+
+    def test_a_program_that_maps_no_window_is_killed_at_the_timeout(self):
+        result = self.map_timer("--timeout", "1", "sleep", "60")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "map-timer: sleep mapped no window within 1 s\n")
+        self.assertEqual(result.stdout, "")
+
+    def test_a_program_that_cannot_be_started_fails_at_once_and_signals_nothing(self):
+        # As a user who may run only one process, the fork fails. Another process of that user
+        # must survive: a signal to "every process" would reach it.
+        if os.geteuid() != 0 or not shutil.which("setpriv") or not shutil.which("prlimit"):
+            self.skipTest("needs root, setpriv and prlimit to run as a user whose fork fails")
+        if subprocess.run([*NOBODY, "test", "-x", MAP_TIMER]).returncode != 0:
+            self.skipTest(f"the user nobody cannot run {MAP_TIMER}")
+        bystander = subprocess.Popen([*NOBODY, "sleep", "60"])
+        self.addCleanup(stop_process, bystander)
+        result = self.map_timer("--timeout", "5", "true", wrapper=[*NOBODY, "prlimit", "--nproc=1:1"])
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"^map-timer: cannot start true: .+\n$")
+        self.assertIsNone(bystander.poll(), "the bystander was signalled")
+
+
+if __name__ == "__main__":
+    unittest.main()
