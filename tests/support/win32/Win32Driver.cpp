@@ -101,6 +101,8 @@ void ProcessEvents()
             DispatchThroughForms(Message);
 }
 
+void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_CLOSE, 0, 0); }
+
 void ShowAndActivate(TForm &Form)
 {
     Form.Show();
