@@ -4,22 +4,24 @@
 #include "framework/win32/Win32Window.h"
 #include "framework/win32/WideText.h"
 
+#include <string>
+
 namespace {
 
-// What Windows itself gives a thread with windows, which no program code makes or frees: the
-// input method's windows.
-bool IsSystemWindow(HWND Window)
+std::wstring ClassOf(HWND Window)
 {
     wchar_t Class[64] = {};
     GetClassNameW(Window, Class, 64);
-    return std::wstring_view(Class) == L"IME" || std::wstring_view(Class) == L"MSCTFIME UI";
+    return Class;
 }
+
+// The input method's window, which Windows (and Wine) makes for a thread's top-level windows on
+// its own and frees with the thread: no program code makes or frees it.
+bool IsSystemWindow(HWND Window) { return ClassOf(Window) == L"IME"; }
 
 std::string Describe(HWND Window)
 {
-    wchar_t Class[64] = {};
-    GetClassNameW(Window, Class, 64);
-    std::string Line = FromWide(Class, wcslen(Class));
+    std::string Line = FromWide(ClassOf(Window));
     if (const TControl *Control = ControlOf(Window))
         Line += " of " + Control->Name();
     return Line;
