@@ -101,7 +101,8 @@ void ProcessEvents()
             DispatchThroughForms(Message);
 }
 
-void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_CLOSE, 0, 0); }
+// The frame's close button sends this; the window procedure's default turns it into WM_CLOSE.
+void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void ShowAndActivate(TForm &Form)
 {
