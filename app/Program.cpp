@@ -8,16 +8,11 @@ int RunProgram()
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception &E) {
-        Application->ShowException(E);
-        return 1; // a failed start is not a success
     } catch (...) {
-        try {
-            throw Exception("");
-        } catch (const Exception &E) {
-            Application->ShowException(E);
-        }
-        return 1;
+        // The framework's one way to show an error: an Exception's message, anything else as
+        // the error box without a message.
+        Application->HandleException(nullptr);
+        return 1; // a failed start is not a success
     }
     return 0;
 }

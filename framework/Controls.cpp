@@ -13,24 +13,32 @@ TControl::~TControl()
 {
     // Owned controls may sit on this one: free them while its widget still exists.
     DestroyComponents();
-    SetParent(nullptr);
+    // Only the framework's side: freeing the handle takes the widget off its parent, so a
+    // control that goes is never moved anywhere or laid out first.
+    LeaveParent();
+}
+
+void TControl::LeaveParent()
+{
+    if (!FParent)
+        return;
+    // The others keep their order among themselves: the tab chain needs no new round.
+    std::erase(FParent->FControls, this);
+    if (auto *Self = dynamic_cast<TWinControl *>(this))
+        std::erase(FParent->FTabList, Self);
+    FParent = nullptr;
 }
 
 void TControl::SetParent(TWinControl *Value)
 {
     if (Value == FParent)
         return;
-    auto *Self = dynamic_cast<TWinControl *>(this);
-    if (FParent) {
-        std::erase(FParent->FControls, this);
-        if (Self && std::erase(FParent->FTabList, Self) > 0)
-            FParent->UpdateTabChain();
-    }
+    LeaveParent();
     FParent = Value;
     Platform::SetParent(*FHandle, FParent ? &FParent->Handle() : nullptr);
     if (FParent) {
         FParent->FControls.push_back(this);
-        if (Self) {
+        if (auto *Self = dynamic_cast<TWinControl *>(this)) {
             FParent->FTabList.push_back(Self);
             FParent->UpdateTabChain();
         }
@@ -67,7 +75,7 @@ TWinControl::~TWinControl()
     // Children owned elsewhere outlive this parent: they lose it rather than point at nothing.
     while (!FControls.empty())
         FControls.back()->SetParent(nullptr);
-    SetParent(nullptr);
+    LeaveParent(); // while this is still a TWinControl, so that it leaves the tab list too
 }
 
 int TWinControl::TabOrder() const

@@ -8,7 +8,8 @@
 class TWinControl;
 struct TWidgetHandle; // the platform's widget, hidden behind this pointer
 
-// Frees a platform widget; a platform provides it with the rest of its side.
+// Frees a platform widget, which takes it off its parent without laying anything out; a platform
+// provides it with the rest of its side.
 struct TWidgetHandleDeleter {
     void operator()(TWidgetHandle *Handle) const;
 };
@@ -45,6 +46,8 @@ public:
 
 protected:
     TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor);
+    // Forgets the parent on the framework's side only; the widget stays where it is.
+    void LeaveParent();
 
 private:
     TWidgetHandlePtr FHandle;

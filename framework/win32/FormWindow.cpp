@@ -237,6 +237,8 @@ HWND WaitingWindow()
     return Waiting;
 }
 
+bool IsWaitingWindow(HWND Window) { return Window && Window == Waiting; }
+
 HWND CreateFormWindow(TWidgetHandle &Handle)
 {
     return CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -21,6 +21,8 @@ HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent);
 // The hidden window on which controls without a parent wait, made on first use; null when
 // Windows refuses it.
 HWND WaitingWindow();
+// Whether Window is the waiting window; never makes it.
+bool IsWaitingWindow(HWND Window);
 // Lets the form that Message is for do its keyboard navigation (Tab, Enter, Space), otherwise
 // dispatches it: the one path of every message, in the event loop and in tests.
 void DispatchThroughForms(MSG &Message);

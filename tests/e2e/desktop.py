@@ -240,6 +240,13 @@ class Program:
     def clipboard(self):
         return run(["xclip", "-o", "-selection", "clipboard"], self.server.env, check=False)
 
+    def clipboard_or_none(self):
+        """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
+        does not answer with a text)."""
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env,
+                                capture_output=True, text=True, timeout=TIMEOUT)
+        return result.stdout if result.returncode == 0 else None
+
     def set_clipboard(self, text):
         writer = os.environ.get("ZAHLSUMME_CLIPBOARD_WRITER")
         if writer:
@@ -262,17 +269,28 @@ class Program:
 
     def copy_box(self, control, settle=None):
         """Reads a box as a person copies it: click into it, select all, copy. An empty box copies
-        nothing, so the clipboard keeps a marker; settle is how long a slow program gets to answer
-        (ZAHLSUMME_COPY_SETTLE seconds unless given, 1 by default; Wine needs more after long texts)."""
+        nothing, so the clipboard keeps a marker put there first: the box is empty only when the
+        marker is still there to be read at the end. A clipboard that cannot be read or holds
+        anything else is a copy that failed, and fails the test. settle is how long a slow program
+        gets to answer (ZAHLSUMME_COPY_SETTLE seconds unless given, 1 by default; Wine needs more
+        after long texts)."""
         settle = settle or float(os.environ.get("ZAHLSUMME_COPY_SETTLE", "1"))
         marker = "<nichts kopiert>"
         self.set_clipboard(marker)
+        wait_for(lambda: self.clipboard_or_none() == marker, "the marker on the clipboard")
         self.click_on(control)
         self.key("ctrl+a", "ctrl+c")
-        try:
-            return wait_for(lambda: (self.clipboard() or marker) != marker and self.clipboard(), "a copy", settle)
-        except AssertionError:
-            return ""
+        deadline = time.monotonic() + settle
+        while True:
+            copied = self.clipboard_or_none()
+            if copied not in (None, "", marker):
+                return copied
+            if time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        if copied == marker:
+            return ""  # nothing to copy: the box is empty
+        raise AssertionError(f"copying {control} failed: the clipboard gives {copied!r}")
 
     def error_box(self):
         """The box the program shows over its main window, once it is there."""

@@ -2,6 +2,7 @@
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,8 @@ TFormBinding BindingFor(const char *Description)
 const char *const GoodDescription = R"(object TestForm: TTestForm
   Caption = 'It''s a #test'
   Font.Style = [fsBold, fsItalic]
+  PixelsPerInch = 120
+  TextHeight = 16
   object lblValue: TLabel
     Caption = 'Preis in '#8364' '#8364
     FocusControl = edtValue
@@ -64,6 +68,9 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     EXPECT_EQ(Form->Caption(), "It's a #test");
     EXPECT_TRUE(Form->Font().Bold);
     EXPECT_TRUE(Form->Font().Italic);
+    // Only the framework keeps these: the density and text height the form was designed with.
+    EXPECT_EQ(Form->PixelsPerInch(), 120);
+    EXPECT_EQ(Form->TextHeight(), 16);
     ASSERT_NE(Form->lblValue, nullptr);
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
@@ -148,7 +155,11 @@ TEST(FormReader, AFailedReadLeavesNothingBehind)
 {
     auto Form = std::make_unique<TTestForm>(nullptr);
     EXPECT_THROW(Form->ReadDescription(BindingFor(UnknownProperty.c_str())), Exception);
-    Form.reset(); // the controls created before the error go with the form; the sanitizers check it
+    EXPECT_GT(Form->ComponentCount(), 0); // the error came after the first control was made
+    // The controls made before the error go with the form, widgets and windows included: a
+    // control left over keeps its widget, which the toolkit still lists.
+    Form.reset();
+    EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{});
 }
 
 } // namespace

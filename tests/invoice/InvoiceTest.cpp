@@ -28,7 +28,8 @@ std::string WithSeparator(std::string Text, const std::string &Separator)
     return Point == std::string::npos ? Text : Text.replace(Point, 1, Separator);
 }
 
-class InvoiceExamples : public ::testing::TestWithParam<std::tuple<TExample, const char *>> {};
+// The separator as a string, so that the tests' names show it rather than where it is stored.
+class InvoiceExamples : public ::testing::TestWithParam<std::tuple<TExample, std::string>> {};
 
 TEST_P(InvoiceExamples, GiveTheirThreeTexts)
 {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, InvoiceExamples, ::testing::Combine(::testing::Va
     TExample{"50.0000019073486328402555756156289135105907917022705078125", "0.00", "50.00", "0.75"},
     // A hair above halfway is still halfway once read as extended: narrowed, it is 50.
     TExample{"50.000001907348632812500000000000000001", "3.50", "53.50", "0.75"}),
-    ::testing::Values(".", ",")));
+    ::testing::Values(std::string("."), std::string(","))));
 
 TEST(Invoice, ReadsEveryDigitOfAVeryLongText)
 {
@@ -85,14 +86,23 @@ TEST(Invoice, RaisesTheConversionErrorForTextsThatAreNotNumbers)
         EXPECT_THROW(CalculateInvoice(Text, TFormatSettings{"."}), EConvertError) << '"' << Text << '"';
 }
 
-TEST(Invoice, RaisesAnOverflowBeyondSinglePrecision)
+TEST(Invoice, RaisesAnOverflowFromHalfwayAboveTheLargestFloatOn)
 {
     const TFormatSettings Point{"."};
-    for (const char *Text : {"1e39", "-1e39", "3.4028235678e38", "1e5000"})
+    // 2^128 - 2^103, exactly halfway between the largest float and 2^128, rounds to infinity.
+    const std::string Halfway = "340282356779733661637539395458142568448";
+    for (const std::string &Text : std::initializer_list<std::string>{Halfway, "-" + Halfway, Halfway + ".0000000000000000000001",
+                                                                       "1e39", "-1e39", "3.4028235678e38", "1e5000"})
         EXPECT_THROW(CalculateInvoice(Text, Point), EOverflow) << Text;
-    // The largest float and values that still round down to it are fine.
-    EXPECT_NO_THROW(CalculateInvoice("3.4028234663852886e38", Point));
-    EXPECT_NO_THROW(CalculateInvoice("3.402823567797336e38", Point));
+    // The largest float, and the extended value right below halfway (2^64 less), which still
+    // rounds down to it, are fine with either sign: above 100 the discount comes off, below
+    // zero the shipping is too small to change the total.
+    const std::string LargestFloat = "340282346638528859811704183484516925440";
+    const std::string BelowHalfway = "340282356779733661619092651384433016832";
+    for (const std::string &Text : {LargestFloat, BelowHalfway}) {
+        EXPECT_EQ(CalculateInvoice(Text, Point).Total, "335178116002493087736154466120380710912.00") << Text;
+        EXPECT_EQ(CalculateInvoice("-" + Text, Point).Total, "-" + LargestFloat + ".00") << Text;
+    }
 }
 
 TEST(Invoice, SaysTooLargeTheSameWayWhateverTheTypeThatOverflows)

@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -135,10 +136,26 @@ TEST(StrToFloat, FollowsAMultiByteSeparator)
     EXPECT_THROW(StrToFloat("12,5", Arabic), EConvertError);
 }
 
-TEST(StrToFloat, ErrorsDeriveFromException)
+// Where the framework shows an error it sees only Exception: each refusal must arrive there as
+// its own class, with the message it was raised with, also through std::exception's what().
+TEST(StrToFloat, ErrorsArriveAsExceptionsWithTheirClassAndMessage)
 {
-    EXPECT_THROW(StrToFloat("x", Point), Exception);
-    EXPECT_THROW(StrToFloat("1e9999", Point), Exception);
+    const struct {
+        const char *Text;
+        const std::type_info &Class;
+        const char *Message;
+    } Cases[] = {{"x", typeid(EConvertError), "„\u2068x\u2069“ ist keine gültige Zahl."},
+                 {"1e9999", typeid(EOverflow), "„\u20681e9999\u2069“ ist zu groß."}};
+    for (const auto &Case : Cases) {
+        try {
+            StrToFloat(Case.Text, Point);
+            ADD_FAILURE() << "accepted " << Case.Text;
+        } catch (const Exception &E) {
+            EXPECT_EQ(typeid(E), Case.Class) << Case.Text;
+            EXPECT_EQ(E.Message(), Case.Message);
+            EXPECT_STREQ(E.what(), Case.Message);
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,9 @@ enum class TKey {
 void ShowAndActivate(TForm &Form);
 // Lets the backend deliver what is pending.
 void ProcessEvents();
+// Asks Form's window to close, as the close button of its frame does; the request is handled
+// when the backend next delivers events, in an event loop or in ProcessEvents.
+void RequestClose(TForm &Form);
 
 // Moves the keyboard focus to Control as a click would, then types Text there key by key.
 void TypeInto(TWinControl &Control, const AnsiString &Text);

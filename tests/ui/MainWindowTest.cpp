@@ -1,7 +1,10 @@
 // The real main window, driven as a user drives it, on whichever backend the tests are built for.
 #include "MainWindowFixture.h"
 
+#include "framework/FormDescription.h"
+
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -27,13 +30,28 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
     EXPECT_EQ(Shown.Top, 111);
     EXPECT_GE(Shown.Width, 429);
     EXPECT_GE(Shown.Height, 321);
-    EXPECT_EQ(Form->Color(), clBtnFace);
     EXPECT_EQ(Form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(Form->Font().Height, -11);
-    EXPECT_EQ(Form->Font().Color, clWindowText);
-    EXPECT_EQ(Form->PixelsPerInch(), 96);
-    EXPECT_EQ(Form->TextHeight(), 13);
     EXPECT_EQ(Driver::AccessibleName(*Form), "Zahlsumme");
+}
+
+// The designed density, text height and system colours equal what the framework takes without
+// them, so the window shows the same either way (the backends' tests read the colours and fonts
+// it paints with): only the description itself tells that the designer set them.
+TEST(MainWindowDescription, SetsTheDesignedDensityTextHeightAndSystemColours)
+{
+    const TDescriptionObject Root = ParseFormDescription(FormBindingOf(static_cast<const TForm1 *>(nullptr)).Description, "TForm1");
+    const auto ValueOf = [&](const char *Name) -> std::string {
+        for (const TDescriptionProperty &Property : Root.Properties)
+            if (Property.Name == Name)
+                return Property.Value.Kind == TDescriptionValue::TKind::Integer ? std::to_string(Property.Value.Integer)
+                                                                              : Property.Value.Text;
+        return "(not set)";
+    };
+    EXPECT_EQ(ValueOf("PixelsPerInch"), "96");
+    EXPECT_EQ(ValueOf("TextHeight"), "13");
+    EXPECT_EQ(ValueOf("Color"), "clBtnFace");
+    EXPECT_EQ(ValueOf("Font.Color"), "clWindowText");
 }
 
 struct TControlRow {
@@ -70,9 +88,6 @@ TEST_P(MainWindowControls, SitWhereTheyWereDesigned)
               (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
     EXPECT_EQ(Control.GetText(), Row.Text);
     EXPECT_TRUE(Driver::IsShown(Control));
-    if (auto *Edit = dynamic_cast<TEdit *>(&Control)) {
-        EXPECT_EQ(Edit->ReadOnly(), Row.ReadOnly);
-    }
     if (auto *Focusable = dynamic_cast<TWinControl *>(&Control)) {
         EXPECT_EQ(Focusable->TabOrder(), Row.TabOrder);
     }
@@ -86,6 +101,15 @@ TEST_P(MainWindowControls, SitWhereTheyWereDesigned)
         EXPECT_GE(Shown.Height, Row.Height);
     } else {
         EXPECT_EQ(Shown, (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
+    }
+    // A key typed into a box: a read-only one keeps its text, any other takes the key.
+    if (auto *Edit = dynamic_cast<TEdit *>(&Control)) {
+        Driver::TypeInto(*Edit, "7");
+        const AnsiString After = Edit->GetText();
+        if (Row.ReadOnly)
+            EXPECT_EQ(After, Row.Text);
+        else
+            EXPECT_EQ(After.size(), AnsiString(Row.Text).size() + 1) << After;
     }
 }
 

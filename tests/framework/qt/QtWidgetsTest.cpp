@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(QtWidgets, AFormFreesItsControlsAndTheirWidgets)
@@ -27,6 +29,41 @@ TEST(QtWidgets, AFormFreesItsControlsAndTheirWidgets)
     EXPECT_EQ(Application->ComponentCount(), Before - 1);
     for (const auto &Widget : Widgets)
         EXPECT_TRUE(Widget.isNull());
+}
+
+// Counts how often a widget is moved to another parent or made a window of its own.
+class TParentWatch : public QObject {
+public:
+    int Moves = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::ParentChange)
+            ++Moves;
+        return false;
+    }
+};
+
+TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
+{
+    TParentWatch Watch;
+    {
+        TForm Form(nullptr);
+        auto *Edit = new TEdit(&Form);
+        Edit->SetParent(&Form);
+        Form.Show();
+        WidgetOf(*Edit)->installEventFilter(&Watch);
+        const QPointer<QWidget> Widget = WidgetOf(*Edit);
+        delete Edit;
+        EXPECT_TRUE(Widget.isNull());
+        EXPECT_TRUE(WidgetOf(Form)->findChildren<QWidget *>().isEmpty());
+        // A form's own widgets go with the form, never loose first.
+        Edit = new TEdit(&Form);
+        Edit->SetParent(&Form);
+        WidgetOf(*Edit)->installEventFilter(&Watch);
+    }
+    EXPECT_EQ(Watch.Moves, 0);
 }
 
 class TFormWithButton : public TForm {
@@ -55,6 +92,7 @@ TEST(QtWidgets, TheErrorBoxIsModalToTheMainFormAndTitledWithTheProgramsName)
     ASSERT_EQ(Application->MainForm(), nullptr);
     TFormWithButton *Form = nullptr;
     Application->CreateForm(Form);
+    const std::unique_ptr<TFormWithButton> Freed(Form); // also when an assertion ends the test early
     Driver::ShowAndActivate(*Form);
     QWidget *Owner = nullptr;
     QString Title;
@@ -70,7 +108,6 @@ TEST(QtWidgets, TheErrorBoxIsModalToTheMainFormAndTitledWithTheProgramsName)
     Driver::Click(*Form->btnFail);
     EXPECT_EQ(Owner, WidgetOf(*Form));
     EXPECT_EQ(Title, "framework_qt_tests");
-    delete Form;
 }
 
 } // namespace

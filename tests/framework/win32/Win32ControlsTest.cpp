@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,50 @@ TEST_F(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
     EXPECT_FALSE(IsWindowVisible(Window));
     delete Edit;
     EXPECT_FALSE(IsWindow(Window));
+}
+
+// What the controls' windows hear while their form is freed: the parent each one has when it is
+// destroyed, and every font it is given.
+struct TTeardownSeen {
+    std::vector<HWND> Watched;
+    std::vector<HWND> ParentsAtDestruction;
+    int FontsSet = 0;
+};
+TTeardownSeen *Seen = nullptr;
+
+LRESULT CALLBACK OnSent(int Code, WPARAM WParam, LPARAM LParam)
+{
+    const auto &Sent = *reinterpret_cast<const CWPSTRUCT *>(LParam);
+    if (Code == HC_ACTION && Seen && std::find(Seen->Watched.begin(), Seen->Watched.end(), Sent.hwnd) != Seen->Watched.end()) {
+        if (Sent.message == WM_DESTROY)
+            Seen->ParentsAtDestruction.push_back(GetParent(Sent.hwnd));
+        if (Sent.message == WM_SETFONT)
+            ++Seen->FontsSet;
+    }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)
+{
+    auto *Form = new TForm(nullptr);
+    TFont Designed;
+    Designed.Name = "MS Sans Serif";
+    Designed.Height = -11;
+    Form->SetFont(Designed);
+    TControl *Controls[] = {new TEdit(Form), new TLabel(Form), new TButton(Form)};
+    TTeardownSeen Teardown;
+    for (TControl *Control : Controls) {
+        Control->SetParent(Form);
+        Teardown.Watched.push_back(WindowOf(*Control));
+    }
+    HWND FormWindow = WindowOf(*Form);
+    Seen = &Teardown;
+    HHOOK Hook = SetWindowsHookExW(WH_CALLWNDPROC, OnSent, nullptr, GetCurrentThreadId());
+    delete Form;
+    UnhookWindowsHookEx(Hook);
+    Seen = nullptr;
+    EXPECT_EQ(Teardown.ParentsAtDestruction, std::vector<HWND>(3, FormWindow));
+    EXPECT_EQ(Teardown.FontsSet, 0);
 }
 
 TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)

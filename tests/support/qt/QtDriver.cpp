@@ -38,6 +38,8 @@ void ShowAndActivate(TForm &Form)
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
+void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }
+
 void TypeInto(TWinControl &Control, const AnsiString &Text)
 {
     QWidget *Widget = WidgetOf(Control);

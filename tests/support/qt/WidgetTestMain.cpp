@@ -1,5 +1,6 @@
 // main() of the widget tests: the real application object on Qt's offscreen platform.
 #include "framework/Forms.h"
+#include "tests/support/Leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     Application->Initialize();
+    FailTestsThatLeaveWidgets();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // main() of the widget tests on Win32: the real application object on the desktop of Windows or
 // of Wine.
 #include "framework/Forms.h"
+#include "tests/support/Leftovers.h"
 
 #include "framework/win32/Win32Handle.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char **argv)
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the screen-reader interface
         Application->Initialize();
     }
+    FailTestsThatLeaveWidgets();
     return RUN_ALL_TESTS();
 }

@@ -112,6 +112,9 @@ void ProcessEvents()
             DispatchThroughForms(Message);
 }
 
+// The frame's close button sends this; the window procedure's default turns it into WM_CLOSE.
+void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_SYSCOMMAND, SC_CLOSE, 0); }
+
 void ShowAndActivate(TForm &Form)
 {
     Form.Show();

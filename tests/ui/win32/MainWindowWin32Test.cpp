@@ -3,6 +3,7 @@
 // error box that belongs to the form.
 #include "tests/ui/MainWindowFixture.h"
 
+#include "framework/win32/Win32Icon.h"
 #include "framework/win32/Win32Window.h"
 #include "ui/MainIcon.xpm"
 
@@ -166,25 +167,44 @@ std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
     return Pixels;
 }
 
-// Half the size, plainly: each pixel covers a 2 x 2 block; its opacity is the block's share of
-// opaque pixels, its colour the mean of those (the picture has no half-transparent pixels).
-std::vector<std::uint32_t> HalfSize(const TIcon &Icon)
+// The picture at Size pixels, worked out from the source side: each source pixel goes into the
+// one target pixel whose block holds it (the source split into Size blocks as evenly as whole
+// pixels allow; larger than the source, each target pixel shows the source pixel it starts in).
+// A target pixel's opacity is the mean of its block's, its colour the opacity-weighted mean.
+std::vector<std::uint32_t> ScaledPlainly(const TIcon &Icon, int Size)
 {
+    struct TSum {
+        std::uint64_t Alpha = 0, Red = 0, Green = 0, Blue = 0, Count = 0;
+    };
+    std::vector<TSum> Sums(static_cast<std::size_t>(Size * Size));
+    const auto TargetOf = [Size](int Source, int Length) {
+        return Size >= Length ? -1 : ((Source + 1) * Size + Length - 1) / Length - 1; // ceil((s + 1) N / S) - 1
+    };
+    const auto SourceOf = [Size](int Target, int Length) { return Target * Length / Size; };
+    const auto Add = [&](int X, int Y, int SourceX, int SourceY) {
+        const std::uint32_t Pixel = Icon.Pixels[static_cast<std::size_t>(SourceY * Icon.Width + SourceX)];
+        TSum &Sum = Sums[static_cast<std::size_t>(Y * Size + X)];
+        const std::uint32_t A = Pixel >> 24;
+        Sum.Alpha += A;
+        Sum.Red += A * (Pixel >> 16 & 0xFF);
+        Sum.Green += A * (Pixel >> 8 & 0xFF);
+        Sum.Blue += A * (Pixel & 0xFF);
+        ++Sum.Count;
+    };
+    if (Size >= Icon.Width) {
+        for (int Y = 0; Y < Size; ++Y)
+            for (int X = 0; X < Size; ++X)
+                Add(X, Y, SourceOf(X, Icon.Width), SourceOf(Y, Icon.Height));
+    } else {
+        for (int SourceY = 0; SourceY < Icon.Height; ++SourceY)
+            for (int SourceX = 0; SourceX < Icon.Width; ++SourceX)
+                Add(TargetOf(SourceX, Icon.Width), TargetOf(SourceY, Icon.Height), SourceX, SourceY);
+    }
     std::vector<std::uint32_t> Result;
-    for (int Y = 0; Y < Icon.Height; Y += 2)
-        for (int X = 0; X < Icon.Width; X += 2) {
-            std::uint32_t Opaque = 0, Red = 0, Green = 0, Blue = 0;
-            for (const int Offset : {0, 1, Icon.Width, Icon.Width + 1}) {
-                const std::uint32_t Pixel = Icon.Pixels[static_cast<std::size_t>(Y * Icon.Width + X + Offset)];
-                if (Pixel >> 24 == 0)
-                    continue;
-                ++Opaque;
-                Red += Pixel >> 16 & 0xFF;
-                Green += Pixel >> 8 & 0xFF;
-                Blue += Pixel & 0xFF;
-            }
-            Result.push_back(Opaque == 0 ? 0 : (255 * Opaque / 4) << 24 | Red / Opaque << 16 | Green / Opaque << 8 | Blue / Opaque);
-        }
+    for (const TSum &Sum : Sums)
+        Result.push_back(Sum.Alpha == 0 ? 0
+                                        : static_cast<std::uint32_t>(Sum.Alpha / Sum.Count << 24 | Sum.Red / Sum.Alpha << 16 |
+                                                                     Sum.Green / Sum.Alpha << 8 | Sum.Blue / Sum.Alpha));
     return Result;
 }
 
@@ -200,13 +220,25 @@ TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
     const std::vector<std::uint32_t> Shown = PixelsOf(Big, BigSize);
     EXPECT_EQ(SmallSize, GetSystemMetrics(SM_CXSMICON));
     EXPECT_EQ(BigSize, GetSystemMetrics(SM_CXICON));
-    // At its own size the icon keeps the picture's pixels exactly.
+    // Whatever sizes the system asks for; at the picture's own size, its pixels exactly.
     const TIcon Expected = IconFromXpm(MainIcon);
-    if (BigSize == Expected.Width) {
-        EXPECT_EQ(Shown, Expected.Pixels);
-    }
-    if (SmallSize * 2 == Expected.Width) {
-        EXPECT_EQ(ShownSmall, HalfSize(Expected));
+    EXPECT_EQ(Shown, ScaledPlainly(Expected, BigSize));
+    EXPECT_EQ(ShownSmall, ScaledPlainly(Expected, SmallSize));
+}
+
+// Other densities ask for other sizes (20 and 40 pixels at 120 dpi, 24 and 48 at 144): the icon
+// of every size from one pixel to twice the picture's is the picture plainly scaled.
+TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
+{
+    const TIcon Picture = IconFromXpm(MainIcon);
+    ASSERT_EQ(ScaledPlainly(Picture, Picture.Width), Picture.Pixels);
+    for (int Size = 1; Size <= 2 * Picture.Width; ++Size) {
+        HICON Icon = CreateIconOfSize(Picture, Size);
+        ASSERT_NE(Icon, nullptr) << Size;
+        int Shown = 0;
+        EXPECT_EQ(PixelsOf(Icon, Shown), ScaledPlainly(Picture, Size)) << Size;
+        EXPECT_EQ(Shown, Size);
+        DestroyIcon(Icon);
     }
 }
 
