@@ -192,8 +192,13 @@ class WaylandProgram(Program):
         self.wait_for_keyboard()
         super().type(text)
 
+    def clipboard_or_none(self):
+        result = subprocess.run(["wl-paste", "--no-newline"], env=self.env, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        return result.stdout if result.returncode == 0 else None
+
     def clipboard(self):
-        return run(["wl-paste", "--no-newline"], self.env, check=False)
+        return self.clipboard_or_none() or ""
 
     def set_clipboard(self, text):
         # wl-copy serves the text from the background until another client takes the clipboard.
