@@ -163,6 +163,7 @@ Section
   ${If} ${Errors}
     !insertmacro FAIL_ON_FILE "$INSTDIR\zahlsumme.exe konnte nicht ersetzt werden."
   ${EndIf}
+  ClearErrors
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ${If} ${Errors}
     !insertmacro FAIL_ON_FILE "$INSTDIR\uninstall.exe konnte nicht geschrieben werden."
