@@ -3,10 +3,10 @@
 ; programs; its uninstaller removes all of it again. An update goes into the installed version's
 ; folder; an older version asks before it replaces a newer one. Neither replaces nor removes files
 ; while Zahlsumme runs, and neither reports success when a file stayed behind.
-; makensis -DVERSION=1.0.0 -DEXE=zahlsumme.exe -DICON=zahlsumme.ico -DOUTFILE=setup.exe zahlsumme.nsi
+; makensis -DVERSION=1.0.0 -DEXE=zahlsumme.exe -DICON=zahlsumme.ico -DPICTURE=wizard.bmp -DOUTFILE=setup.exe zahlsumme.nsi
 
-!ifndef VERSION | EXE | ICON | OUTFILE
-  !error "VERSION, EXE, ICON and OUTFILE must be given with -D"
+!ifndef VERSION | EXE | ICON | PICTURE | OUTFILE
+  !error "VERSION, EXE, ICON, PICTURE and OUTFILE must be given with -D"
 !endif
 
 Unicode true
@@ -44,6 +44,7 @@ Var WelcomeAction
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_ABORTWARNING
 ; The standard text advises closing all programs so that system files can be replaced; this
 ; installation replaces none.
