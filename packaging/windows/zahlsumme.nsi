@@ -3,10 +3,10 @@
 ; programs; its uninstaller removes all of it again. An update goes into the installed version's
 ; folder; an older version asks before it replaces a newer one. Neither replaces nor removes files
 ; while Zahlsumme runs, and neither reports success when a file stayed behind.
-; makensis -DVERSION=1.0.0 -DEXE=zahlsumme.exe -DICON=zahlsumme.ico -DPICTURE=wizard.bmp -DOUTFILE=setup.exe zahlsumme.nsi
+; makensis -DVERSION=1.0.0 -DEXE=zahlsumme.exe -DICON=zahlsumme.ico -DPICTURES=wizard -DOUTFILE=setup.exe zahlsumme.nsi
 
-!ifndef VERSION | EXE | ICON | PICTURE | OUTFILE
-  !error "VERSION, EXE, ICON, PICTURE and OUTFILE must be given with -D"
+!ifndef VERSION | EXE | ICON | PICTURES | OUTFILE
+  !error "VERSION, EXE, ICON, PICTURES (the folder of wizard-DPI.bmp) and OUTFILE must be given with -D"
 !endif
 
 Unicode true
@@ -44,7 +44,11 @@ Var WelcomeAction
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
+; The picture of the first and last page as it is: the one for the screen's density replaces the
+; 96-dpi one when the window is made.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURES}/wizard-96.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCropNoAlign
+!define MUI_CUSTOMFUNCTION_GUIINIT UsePictureOfTheDensity
 !define MUI_ABORTWARNING
 ; The standard text advises closing all programs so that system files can be replaced; this
 ; installation replaces none.
@@ -112,6 +116,23 @@ Function .onInit
     downgrade:
     StrCpy $WelcomeAction "ersetzt ${PRODUCT} $InstalledVersion in $INSTDIR durch die ältere Version ${VERSION}"
   ${EndIf}
+FunctionEnd
+
+!macro USE_PICTURE_FROM DPI
+  ${If} $0 >= ${DPI}
+    File "/oname=$PLUGINSDIR\modern-wizard.bmp" "${PICTURES}/wizard-${DPI}.bmp"
+    Return
+  ${EndIf}
+!macroend
+
+Function UsePictureOfTheDensity
+  System::Call 'user32::GetDC(p 0) p .r1'
+  System::Call 'gdi32::GetDeviceCaps(p r1, i 88) i .r0' ; LOGPIXELSX
+  System::Call 'user32::ReleaseDC(p 0, p r1)'
+  !insertmacro USE_PICTURE_FROM 192
+  !insertmacro USE_PICTURE_FROM 168
+  !insertmacro USE_PICTURE_FROM 144
+  !insertmacro USE_PICTURE_FROM 120
 FunctionEnd
 
 Function SkipFolderOnUpdate
