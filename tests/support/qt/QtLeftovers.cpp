@@ -17,7 +17,7 @@ std::vector<std::string> LeftoverWidgets()
             continue;
         std::string Line = Widget->metaObject()->className();
         if (const TWidgetHandle *Handle = HandleOf(Widget))
-            Line += " of " + Handle->Control.Name();
+            Line += " of " + Handle->Control().Name();
         else if (!Widget->objectName().isEmpty())
             Line += " " + Widget->objectName().toStdString();
         Found.push_back(Line);
