@@ -28,8 +28,7 @@ void TApplication::ShutDown()
 
 void TApplication::Run()
 {
-    if (!Platform::IsInitialized())
-        throw Exception("Application->Initialize() wurde nicht aufgerufen.");
+    Platform::RequireInitialized();
     if (FMainForm) {
         FMainForm->Show();
         Platform::RunEventLoop();
@@ -67,6 +66,12 @@ void TApplication::ComponentRemoved(TComponent *Component)
 }
 
 namespace Platform {
+
+void RequireInitialized()
+{
+    if (!IsInitialized())
+        throw Exception("Application->Initialize() wurde nicht aufgerufen.");
+}
 
 void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept
 {

@@ -15,23 +15,40 @@ class TForm;
 
 namespace Platform {
 
+// Every rule below holds on every backend; tests/conformance/ checks each one on the real widget
+// or window. Places and sizes are in designed 96-dpi pixels, which the backend scales for the
+// screen; colours and font heights mean what Graphics.h says.
+
 // ---- The controls' half. Each Create function tells the backend which kind of control it
-// makes; the backend keeps that in its handle and never has to find it out again.
+// makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
+// again. The framework creates controls only after Initialize (CreateHandle below).
 
 TWidgetHandlePtr CreateEdit(TEdit &Control);
 // A click on the button, by mouse or keyboard, calls Control.Click() through RunEventHandler.
+// Space and Enter (the main one and the keypad's) click only the button that has the focus:
+// no button is a default button, so Enter in an edit box clicks nothing.
 TWidgetHandlePtr CreateButton(TButton &Control);
+// A label's caption is plain text: no mnemonic, an ampersand shows as an ampersand.
 TWidgetHandlePtr CreateLabel(TLabel &Control);
 // A top-level window. When the user closes it, the backend calls FormClosed(Control).
 TWidgetHandlePtr CreateForm(TForm &Control);
 
+// A control on a parent is shown with it; a control without a parent is hidden.
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
-// A form's outer position and size; a child's place on its parent's client area. Both in
-// designed 96-dpi pixels; the backend scales for the screen.
+// A child's place and size on its parent's client area. A form's Left and Top are the outer
+// top-left corner of its frame on both backends; its Width and Height differ by backend:
+// on Win32 they are the outer size, frame included, as designed; on Qt they size the client
+// area, because the window manager's frame is known only after the window is mapped.
+// A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
+// here, on SetText and whenever its own font or its parent's changes.
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height);
 AnsiString GetText(const TWidgetHandle &Handle);
+// An edit box's caret goes to the start of the new text, with nothing selected, so that a long
+// amount shows its first digits.
 void SetText(TWidgetHandle &Handle, const AnsiString &Text);
+// The control's text is drawn in Font; Bold and Italic are used as given, never added.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
+// The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);
 
 // Makes the keyboard focus move through Controls in this order.
@@ -40,7 +57,10 @@ void SetTabStop(TWidgetHandle &Handle, bool TabStop);
 void SetFocus(TWidgetHandle &Handle);
 
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly);
-// Names Box after Label's caption for screen readers.
+// Names Box after Label's caption for screen readers, whatever order the two were created or
+// put in the tab chain in. Win32's screen readers (MSAA) take a box's name from the static text
+// right before it among its parent's windows, so the backend keeps the label there; Qt names a
+// box after the label whose buddy it is.
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box);
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon);
@@ -63,7 +83,19 @@ void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHan
 // The executable's name without folder or extension.
 AnsiString ProgramName();
 
-// ---- Provided by the framework for the backends.
+// ---- Provided by the framework.
+
+// Nothing works before Initialize: raises Exception with the one German message unless it has
+// run. The framework checks before creating a control and before running the event loop, so
+// that no backend sees a call before Initialize.
+void RequireInitialized();
+// Creates Control's handle with Create, once Initialize has run.
+template <typename T>
+TWidgetHandlePtr CreateHandle(TWidgetHandlePtr (*Create)(T &), T &Control)
+{
+    RequireInitialized();
+    return Create(Control);
+}
 
 // Runs program code for an event. Whatever it throws is shown by Application and goes no
 // further, so that nothing unwinds through the toolkit's frames.

@@ -2,7 +2,7 @@
 
 #include "Platform.h"
 
-TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateEdit(*this), clWindow) {}
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateEdit, *this), clWindow) {}
 
 void TEdit::SetReadOnly(bool Value)
 {
@@ -10,7 +10,7 @@ void TEdit::SetReadOnly(bool Value)
     Platform::SetReadOnly(Handle(), FReadOnly);
 }
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateButton(*this), clBtnFace) {}
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateButton, *this), clBtnFace) {}
 
 void TButton::Click()
 {
@@ -18,7 +18,7 @@ void TButton::Click()
         OnClick(this);
 }
 
-TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateLabel(*this), clBtnFace) {}
+TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateHandle(Platform::CreateLabel, *this), clBtnFace) {}
 
 void TLabel::SetFocusControl(TWinControl *Value)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Qt side of a control, for the framework's Qt code and for tests that drive real widgets.
-#include "framework/Controls.h"
+#include "framework/ControlOfKind.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,11 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-struct TWidgetHandle {
-    // What the backend made for the control, recorded when it was made.
-    enum class TKind { Edit, Button, Label, Form };
-    TKind Kind;
-    TControl &Control;
+// The control this widget shows, with its kind (TControlOfKind), and the widget.
+struct TWidgetHandle : TControlOfKind {
+    template <typename T>
+    TWidgetHandle(T &Made, QWidget *Widget) : TControlOfKind(Made), Widget(Widget) {}
+
     QPointer<QWidget> Widget; // null once Qt has freed it with a parent
 
     // The widget as the class it was made as, or nullptr for a control of another kind.

@@ -22,8 +22,6 @@
 
 namespace {
 
-using TKind = TWidgetHandle::TKind;
-
 // A button clicks on Enter as well as on Space while it has the focus; it is never a default
 // button, so Enter elsewhere does nothing.
 class TQtButton : public QPushButton {
@@ -58,26 +56,65 @@ private:
     TForm &FForm;
 };
 
+// Static texts grow to show their whole caption in whatever font the desktop picked.
+void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
+
+// A static text whose caption stays plain text and fits it. With a buddy, QLabel takes an
+// ampersand for a mnemonic, so each one is shown doubled then; and it grows to its caption
+// whenever its font changes, its own or its form's.
+class TQtLabel : public QLabel {
+public:
+    TQtLabel()
+    {
+        setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
+        setTextFormat(Qt::PlainText);
+    }
+    const QString &Caption() const { return FCaption; }
+    void SetCaption(const QString &Caption)
+    {
+        FCaption = Caption;
+        ShowCaption();
+    }
+    void SetBox(QWidget *Box)
+    {
+        setBuddy(Box);
+        ShowCaption();
+    }
+
+protected:
+    void changeEvent(QEvent *Event) override
+    {
+        QLabel::changeEvent(Event);
+        if (Event->type() == QEvent::FontChange)
+            FitCaption(*this);
+    }
+
+private:
+    void ShowCaption()
+    {
+        setText(buddy() ? QString(FCaption).replace('&', "&&") : FCaption);
+        FitCaption(*this);
+    }
+    QString FCaption;
+};
+
 // Screen readers see a form as a window named after its title; Qt's default for a plain widget
 // is an unnamed pane.
 QAccessibleInterface *FormAccessible(const QString &, QObject *Object)
 {
     auto *Widget = qobject_cast<QWidget *>(Object);
     const TWidgetHandle *Handle = HandleOf(Widget);
-    if (!Handle || Handle->Kind != TKind::Form)
+    if (!Handle || !Handle->Is<TForm>())
         return nullptr;
     return new QAccessibleWidget(Widget, QAccessible::Window);
 }
 
 const char *const HandleProperty = "zahlsumme.handle";
 
-// Widgets exist only inside a running application; Qt would abort the process otherwise.
-template <typename TWidget, typename... TArgs>
-TWidgetHandlePtr NewHandle(TKind Kind, TControl &Control, TArgs &&...Args)
+template <typename TWidget, typename TMade, typename... TArgs>
+TWidgetHandlePtr NewHandle(TMade &Control, TArgs &&...Args)
 {
-    if (!QApplication::instance())
-        throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
-    TWidgetHandlePtr Handle(new TWidgetHandle{Kind, Control, new TWidget(std::forward<TArgs>(Args)...)});
+    TWidgetHandlePtr Handle(new TWidgetHandle(Control, new TWidget(std::forward<TArgs>(Args)...)));
     Handle->Widget->setProperty(HandleProperty, QVariant::fromValue(static_cast<void *>(Handle.get())));
     return Handle;
 }
@@ -93,35 +130,33 @@ QPalette::ColorRole RoleOf(TColor Color)
     }
 }
 
-QColor RgbOf(TColor Color) { return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF); }
+QColor RgbOf(TColor Color) { return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color)); }
 
 // The role a widget should paint with for Color: a system colour becomes its palette role, so that
-// the user's theme decides; any other colour replaces the colour of the role in use.
-QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole CurrentRole)
+// the user's theme decides; any other colour becomes the colour of Role in the widget's palette.
+QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole Role)
 {
     if (IsSystemColor(Color))
         return RoleOf(Color);
     QPalette Palette = Widget.palette();
-    Palette.setColor(CurrentRole, RgbOf(Color));
+    Palette.setColor(Role, RgbOf(Color));
     Widget.setPalette(Palette);
-    return CurrentRole;
+    return Role;
 }
 
-// Static texts grow to show their whole caption in whatever font the desktop picked.
-void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
-
-QWidget &Expect(const TWidgetHandle &Handle, TKind Kind)
+template <typename T>
+QWidget &Expect(const TWidgetHandle &Handle)
 {
-    if (Handle.Kind != Kind || !Handle.Widget)
-        throw Exception("Diese Eigenschaft gibt es für „" + Handle.Control.Name() + "“ nicht.");
+    if (!Handle.Is<T>() || !Handle.Widget)
+        throw Exception("Diese Eigenschaft gibt es für „" + Handle.Control().Name() + "“ nicht.");
     return *Handle.Widget;
 }
 
 } // namespace
 
-QLineEdit *TWidgetHandle::Edit() const { return Kind == TKind::Edit ? static_cast<QLineEdit *>(Widget.data()) : nullptr; }
-QPushButton *TWidgetHandle::Button() const { return Kind == TKind::Button ? static_cast<QPushButton *>(Widget.data()) : nullptr; }
-QLabel *TWidgetHandle::Label() const { return Kind == TKind::Label ? static_cast<QLabel *>(Widget.data()) : nullptr; }
+QLineEdit *TWidgetHandle::Edit() const { return Is<TEdit>() ? static_cast<QLineEdit *>(Widget.data()) : nullptr; }
+QPushButton *TWidgetHandle::Button() const { return Is<TButton>() ? static_cast<QPushButton *>(Widget.data()) : nullptr; }
+QLabel *TWidgetHandle::Label() const { return Is<TLabel>() ? static_cast<QLabel *>(Widget.data()) : nullptr; }
 
 TWidgetHandle *HandleOf(const QWidget *Widget)
 {
@@ -138,7 +173,7 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    auto Handle = NewHandle<TQtEdit>(TKind::Edit, Control);
+    auto Handle = NewHandle<TQtEdit>(Control);
     // The box holds whatever a paste brings, so that the calculation sees exactly the text shown.
     Handle->Edit()->setMaxLength(std::numeric_limits<int>::max());
     return Handle;
@@ -146,7 +181,7 @@ TWidgetHandlePtr CreateEdit(TEdit &Control)
 
 TWidgetHandlePtr CreateButton(TButton &Control)
 {
-    auto Handle = NewHandle<TQtButton>(TKind::Button, Control);
+    auto Handle = NewHandle<TQtButton>(Control);
     QPushButton *Button = Handle->Button();
     Button->setAutoDefault(false);
     QObject::connect(Button, &QPushButton::clicked, Button, [&Control] { RunEventHandler(&Control, [&] { Control.Click(); }); });
@@ -155,16 +190,15 @@ TWidgetHandlePtr CreateButton(TButton &Control)
 
 TWidgetHandlePtr CreateLabel(TLabel &Control)
 {
-    auto Handle = NewHandle<QLabel>(TKind::Label, Control);
-    Handle->Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
-    Handle->Label()->setTextFormat(Qt::PlainText);
+    auto Handle = NewHandle<TQtLabel>(Control);
+    SetColor(*Handle, clBtnFace); // a label paints its own colour, as on a form of another colour
     return Handle;
 }
 
 TWidgetHandlePtr CreateForm(TForm &Control)
 {
     QAccessible::installFactory(FormAccessible); // Qt keeps a factory only once
-    return NewHandle<TQtForm>(TKind::Form, Control, Control);
+    return NewHandle<TQtForm>(Control, Control);
 }
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
@@ -176,7 +210,7 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
 {
     QWidget &Widget = *Handle.Widget;
-    if (Handle.Kind == TKind::Form) {
+    if (Handle.Is<TForm>()) {
         Widget.move(Left, Top); // the outer position
         Widget.resize(Width, Height);
         return;
@@ -188,28 +222,26 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
 
 AnsiString GetText(const TWidgetHandle &Handle)
 {
-    switch (Handle.Kind) {
-    case TKind::Edit: return FromQt(Handle.Edit()->text());
-    case TKind::Button: return FromQt(Handle.Button()->text());
-    case TKind::Label: return FromQt(Handle.Label()->text());
-    case TKind::Form: break;
-    }
+    if (QLineEdit *Edit = Handle.Edit())
+        return FromQt(Edit->text());
+    if (QPushButton *Button = Handle.Button())
+        return FromQt(Button->text());
+    if (QLabel *Label = Handle.Label())
+        return FromQt(static_cast<TQtLabel *>(Label)->Caption());
     return FromQt(Handle.Widget->windowTitle());
 }
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    switch (Handle.Kind) {
-    case TKind::Edit:
-        Handle.Edit()->setText(ToQt(Text));
-        Handle.Edit()->setCursorPosition(0); // a long amount shows its first digits
-        return;
-    case TKind::Button: Handle.Button()->setText(ToQt(Text)); return;
-    case TKind::Label:
-        Handle.Label()->setText(ToQt(Text));
-        FitCaption(*Handle.Label());
-        return;
-    case TKind::Form: Handle.Widget->setWindowTitle(ToQt(Text)); return;
+    if (QLineEdit *Edit = Handle.Edit()) {
+        Edit->setText(ToQt(Text));
+        Edit->setCursorPosition(0); // a long amount shows its first digits
+    } else if (QPushButton *Button = Handle.Button()) {
+        Button->setText(ToQt(Text));
+    } else if (QLabel *Label = Handle.Label()) {
+        static_cast<TQtLabel *>(Label)->SetCaption(ToQt(Text));
+    } else {
+        Handle.Widget->setWindowTitle(ToQt(Text));
     }
 }
 
@@ -231,8 +263,14 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
 void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     QWidget &Widget = *Handle.Widget;
-    Widget.setBackgroundRole(UseColor(Widget, Color, Widget.backgroundRole()));
-    Widget.setAutoFillBackground(Handle.Kind == TKind::Form);
+    // A colour of its own goes into a role that the children, whose palettes inherit it, do not
+    // fill with: a box's base, or the window of a form or label, whose labels fill with the
+    // button face.
+    const QPalette::ColorRole Own = Handle.Is<TEdit>() ? QPalette::Base : QPalette::Window;
+    Widget.setBackgroundRole(UseColor(Widget, Color, Own));
+    // Forms and labels paint their own colour; an edit box and a button paint what their style
+    // makes of the colour.
+    Widget.setAutoFillBackground(Handle.Is<TForm>() || Handle.Is<TLabel>());
 }
 
 void SetTabChain(const std::vector<TWinControl *> &Controls)
@@ -251,13 +289,13 @@ void SetFocus(TWidgetHandle &Handle) { Handle.Widget->setFocus(Qt::OtherFocusRea
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    static_cast<QLineEdit &>(Expect(Edit, TKind::Edit)).setReadOnly(ReadOnly);
+    static_cast<QLineEdit &>(Expect<TEdit>(Edit)).setReadOnly(ReadOnly);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Qt's accessibility names a box after the label whose buddy it is.
-    static_cast<QLabel &>(Expect(Label, TKind::Label)).setBuddy(Box ? Box->Widget.data() : nullptr);
+    static_cast<TQtLabel &>(Expect<TLabel>(Label)).SetBox(Box ? Box->Widget.data() : nullptr);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
@@ -270,7 +308,7 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
     QIcon QtIcon(Pixmap);
     // Twice the size without smoothing, so that a title bar at double density shows it sharp.
     QtIcon.addPixmap(Pixmap.scaled(Pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    Expect(Form, TKind::Form).setWindowIcon(QtIcon);
+    Expect<TForm>(Form).setWindowIcon(QtIcon);
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(QtIcon); // the error box shows it too
 }

@@ -4,6 +4,7 @@
 #include "WideText.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,7 +44,7 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
         Result.lfFaceName[Name.size()] = L'\0';
     }
     if (Font.Height != 0)
-        Result.lfHeight = FromDesign(Font.Height, Dpi); // negative: the character height
+        Result.lfHeight = -FromDesign(std::abs(Font.Height), Dpi); // negative: the character height, not the cell
     Result.lfWeight = Font.Bold ? FW_BOLD : FW_NORMAL;
     Result.lfItalic = Font.Italic;
     Result.lfUnderline = Font.Underline;
@@ -127,7 +128,7 @@ void ApplyFont(TWidgetHandle &Handle)
 COLORREF ColorRefOf(TColor Color)
 {
     // A system colour's low byte is its COLOR_ index: clBtnFace is COLOR_BTNFACE.
-    return IsSystemColor(Color) ? GetSysColor(Color & 0xFF) : static_cast<COLORREF>(Color & 0xFFFFFF);
+    return IsSystemColor(Color) ? GetSysColor(Color & 0xFF) : RGB(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
 
 HBRUSH BrushOf(const TWidgetHandle &Handle)

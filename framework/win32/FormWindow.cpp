@@ -196,7 +196,7 @@ TWidgetHandle *HandleOf(HWND Window)
 TControl *ControlOf(HWND Window)
 {
     const TWidgetHandle *Handle = HandleOf(Window);
-    return Handle ? std::visit([](auto *Control) -> TControl * { return Control; }, Handle->Control) : nullptr;
+    return Handle ? &Handle->Control() : nullptr;
 }
 
 bool RegisterFormClass()

@@ -10,19 +10,10 @@
 
 namespace {
 
-// Controls exist only inside an initialised application.
-void RequireInitialized()
-{
-    if (!Platform::IsInitialized())
-        throw Exception("Application->Initialize() muss vor dem ersten Fenster aufgerufen werden.");
-}
-
 template <typename T>
 TWidgetHandlePtr NewHandle(T &Control, TColor Color)
 {
-    RequireInitialized();
-    TWidgetHandlePtr Handle(new TWidgetHandle);
-    Handle->Control = &Control;
+    TWidgetHandlePtr Handle(new TWidgetHandle(Control));
     Handle->Color = Color;
     return Handle;
 }

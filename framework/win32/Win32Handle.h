@@ -1,7 +1,7 @@
 #pragma once
 
 // The Win32 side of a control, for the framework's Win32 code and for tests that drive real windows.
-#include "framework/Controls.h"
+#include "framework/ControlOfKind.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -12,16 +12,11 @@
 #include <windows.h>
 
 #include <optional>
-#include <variant>
 
-class TForm;
-class TEdit;
-class TButton;
-class TLabel;
+// The control this window shows, with its kind (TControlOfKind), and what the window needs.
+struct TWidgetHandle : TControlOfKind {
+    using TControlOfKind::TControlOfKind;
 
-struct TWidgetHandle {
-    // The control this window shows; which alternative it holds is the kind of window.
-    std::variant<TForm *, TEdit *, TButton *, TLabel *> Control;
     HWND Window = nullptr; // null until the window is made, and once Windows has destroyed it
     // A control's window is made when the control first gets a parent, right on it, or earlier
     // on the waiting window when something needs it; until then its class and styles wait here.
@@ -42,11 +37,6 @@ struct TWidgetHandle {
     TWidgetHandle *Buddy = nullptr;
     // A form: the child that had the focus when the form was last deactivated.
     HWND FocusedChild = nullptr;
-
-    template <typename T>
-    bool Is() const { return std::holds_alternative<T *>(Control); }
-    template <typename T>
-    T &As() const { return *std::get<T *>(Control); }
 };
 
 // The handle of one of the framework's windows, or nullptr for any other window.

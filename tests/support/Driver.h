@@ -7,8 +7,11 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 class TForm;
+class TEdit;
 
 namespace Driver {
 
@@ -25,6 +28,9 @@ void ProcessEvents();
 // Asks Form's window to close, as the close button of its frame does; the request is handled
 // when the backend next delivers events, in an event loop or in ProcessEvents.
 void RequestClose(TForm &Form);
+// Delivers events until Done() is true or a generous while has passed, for what the window
+// manager answers on its own time; returns Done().
+bool WaitUntil(const std::function<bool()> &Done);
 
 // Moves the keyboard focus to Control as a click would, then types Text there key by key.
 void TypeInto(TWinControl &Control, const AnsiString &Text);
@@ -41,8 +47,41 @@ struct TRect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const TRect &) const = default;
 };
+inline void PrintTo(const TRect &Rect, std::ostream *Out)
+{
+    *Out << Rect.Left << "," << Rect.Top << " " << Rect.Width << "x" << Rect.Height;
+}
 TRect ShownBounds(const TControl &Control);
+// Where Form's client area really is on the screen, in designed 96-dpi pixels.
+TRect ClientBounds(const TForm &Form);
+// What a form's designed Width and Height size on this backend, as Platform.h states it.
+enum class TFormSizing { OuterFrame, ClientArea };
+TFormSizing FormSizing();
 bool IsShown(const TControl &Control);
+
+// Where the caret stands in Edit, in characters from the start, and how many are selected.
+struct TCaret {
+    int Position = 0, Selected = 0;
+    bool operator==(const TCaret &) const = default;
+};
+TCaret CaretOf(const TEdit &Edit);
+// Control as it paints itself for the screen: its client area, in screen pixels, row by row from
+// the top, each red, green and blue (ColorOfRgb), never a system colour.
+struct TPicture {
+    int Width = 0, Height = 0;
+    std::vector<TColor> Pixels;
+    TColor At(int X, int Y) const { return Pixels[static_cast<std::size_t>(Y * Width + X)]; }
+};
+TPicture PictureOf(const TControl &Control);
+// The font that Control's widget or window really draws its text in, the height in designed
+// 96-dpi pixels.
+struct TFontInUse {
+    AnsiString Name;
+    int CharacterHeight = 0;
+    bool Bold = false, Italic = false;
+    bool operator==(const TFontInUse &) const = default;
+};
+TFontInUse FontInUse(const TControl &Control);
 
 AnsiString ClipboardText();
 void SetClipboardText(const AnsiString &Text);

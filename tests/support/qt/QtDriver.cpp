@@ -2,12 +2,14 @@
 #include "tests/support/Driver.h"
 
 #include "framework/Forms.h"
+#include "framework/StdCtrls.h"
 #include "framework/qt/QtHandle.h"
 #include "framework/qt/QtText.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,8 @@ void ShowAndActivate(TForm &Form)
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }
+
+bool WaitUntil(const std::function<bool()> &Done) { return QTest::qWaitFor(Done, 5000); }
 
 void TypeInto(TWinControl &Control, const AnsiString &Text)
 {
@@ -100,7 +104,7 @@ void Click(TControl &Control)
 TWinControl *FocusedControl()
 {
     const TWidgetHandle *Handle = HandleOf(QApplication::focusWidget());
-    return Handle ? dynamic_cast<TWinControl *>(&Handle->Control) : nullptr;
+    return Handle ? dynamic_cast<TWinControl *>(&Handle->Control()) : nullptr;
 }
 
 TRect ShownBounds(const TControl &Control)
@@ -110,7 +114,42 @@ TRect ShownBounds(const TControl &Control)
     return {Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height()};
 }
 
+TRect ClientBounds(const TForm &Form)
+{
+    const QRect Bounds = WidgetOf(Form)->geometry();
+    return {Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height()};
+}
+
+TFormSizing FormSizing() { return TFormSizing::ClientArea; }
+
 bool IsShown(const TControl &Control) { return WidgetOf(Control)->isVisible(); }
+
+TCaret CaretOf(const TEdit &Edit)
+{
+    const auto *Widget = static_cast<const QLineEdit *>(WidgetOf(Edit));
+    return {Widget->cursorPosition(), static_cast<int>(Widget->selectedText().size())};
+}
+
+TPicture PictureOf(const TControl &Control)
+{
+    // The window draws the control with everything behind it, as the screen shows it.
+    QWidget *Widget = WidgetOf(Control);
+    QWidget *Window = Widget->window();
+    const QImage Image = Window->grab(QRect(Widget->mapTo(Window, QPoint()), Widget->size())).toImage();
+    TPicture Picture{Image.width(), Image.height(), {}};
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            const QRgb Pixel = Image.pixel(X, Y);
+            Picture.Pixels.push_back(ColorOfRgb(qRed(Pixel), qGreen(Pixel), qBlue(Pixel)));
+        }
+    return Picture;
+}
+
+TFontInUse FontInUse(const TControl &Control)
+{
+    const QFont Font = WidgetOf(Control)->font();
+    return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic()};
+}
 
 AnsiString ClipboardText() { return FromQt(QApplication::clipboard()->text()); }
 void SetClipboardText(const AnsiString &Text) { QApplication::clipboard()->setText(ToQt(Text)); }

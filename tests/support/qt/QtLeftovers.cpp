@@ -20,7 +20,7 @@ std::vector<std::string> LeftoverWidgets()
         std::string Line = Widget->metaObject()->className();
         if (const TWidgetHandle *Handle = HandleOf(Widget)) {
             Line += " of ";
-            Line += Handle->Control.Name();
+            Line += Handle->Control().Name();
         } else if (!Widget->objectName().isEmpty()) {
             Line += ' ';
             Line += Widget->objectName().toStdString();

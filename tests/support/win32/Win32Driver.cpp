@@ -3,6 +3,7 @@
 #include "tests/support/Driver.h"
 
 #include "framework/Forms.h"
+#include "framework/StdCtrls.h"
 #include "framework/win32/Win32Window.h"
 #include "framework/win32/WideText.h"
 
@@ -115,19 +116,27 @@ void ProcessEvents()
 // The frame's close button sends this; the window procedure's default turns it into WM_CLOSE.
 void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+bool WaitUntil(const std::function<bool()> &Done)
+{
+    // The window manager answers on its own time; give up only after a generous while.
+    for (int Round = 0; Round < 1000; ++Round) {
+        ProcessEvents();
+        if (Done())
+            return true;
+        WaitForMessages();
+    }
+    return false;
+}
+
 void ShowAndActivate(TForm &Form)
 {
     Form.Show();
     HWND Window = WindowOf(Form);
-    // The window manager answers on its own time; give up only after a generous while.
-    for (int Round = 0; Round < 1000; ++Round) {
-        ProcessEvents();
-        HWND Focus = GetFocus();
-        if (GetActiveWindow() == Window && Focus && IsChild(Window, Focus))
-            return;
-        WaitForMessages();
-    }
-    ADD_FAILURE() << "the form did not become the active window";
+    if (!WaitUntil([Window] {
+            HWND Focus = GetFocus();
+            return GetActiveWindow() == Window && Focus && IsChild(Window, Focus);
+        }))
+        ADD_FAILURE() << "the form did not become the active window";
 }
 
 void TypeInto(TWinControl &Control, const AnsiString &Text)
@@ -189,7 +198,70 @@ TRect ShownBounds(const TControl &Control)
             ToDesign(Shown.bottom - Shown.top, Dpi)};
 }
 
+TRect ClientBounds(const TForm &Form)
+{
+    HWND Window = WindowOf(Form);
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    MapWindowPoints(Window, nullptr, reinterpret_cast<POINT *>(&Client), 2);
+    const int Dpi = DpiOf(Window);
+    return {ToDesign(Client.left, Dpi), ToDesign(Client.top, Dpi), ToDesign(Client.right - Client.left, Dpi),
+            ToDesign(Client.bottom - Client.top, Dpi)};
+}
+
+TFormSizing FormSizing() { return TFormSizing::OuterFrame; }
+
 bool IsShown(const TControl &Control) { return IsWindowVisible(WindowOf(Control)); }
+
+TCaret CaretOf(const TEdit &Edit)
+{
+    DWORD Start = 0, End = 0; // the caret stands at the end of the selection
+    SendMessageW(WindowOf(Edit), EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+    return {static_cast<int>(End), static_cast<int>(End - Start)};
+}
+
+TPicture PictureOf(const TControl &Control)
+{
+    // The window paints its client area into a bitmap as it paints it on the screen, asking its
+    // parent for its colours as it does there.
+    HWND Window = WindowOf(Control);
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    TPicture Picture{Client.right, Client.bottom, {}};
+    HDC Screen = GetDC(nullptr);
+    HDC Memory = CreateCompatibleDC(Screen);
+    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Picture.Width, Picture.Height);
+    const HGDIOBJ Previous = SelectObject(Memory, Bitmap);
+    if (!PrintWindow(Window, Memory, PW_CLIENTONLY))
+        ADD_FAILURE() << "the window did not paint into the bitmap";
+    SelectObject(Memory, Previous);
+    BITMAPINFO Format{};
+    Format.bmiHeader.biSize = sizeof Format.bmiHeader;
+    Format.bmiHeader.biWidth = Picture.Width;
+    Format.bmiHeader.biHeight = -Picture.Height; // top-down
+    Format.bmiHeader.biPlanes = 1;
+    Format.bmiHeader.biBitCount = 32;
+    Format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> Rows(static_cast<std::size_t>(Picture.Width * Picture.Height));
+    if (GetDIBits(Memory, Bitmap, 0, static_cast<UINT>(Picture.Height), Rows.data(), &Format, DIB_RGB_COLORS) != Picture.Height)
+        ADD_FAILURE() << "the bitmap could not be read";
+    DeleteObject(Bitmap);
+    DeleteDC(Memory);
+    ReleaseDC(nullptr, Screen);
+    for (DWORD Pixel : Rows) // 0x00RRGGBB
+        Picture.Pixels.push_back(ColorOfRgb(Pixel >> 16 & 0xFF, Pixel >> 8 & 0xFF, Pixel & 0xFF));
+    return Picture;
+}
+
+TFontInUse FontInUse(const TControl &Control)
+{
+    HWND Window = WindowOf(Control);
+    LOGFONTW Font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)), sizeof Font, &Font);
+    // A positive height asks for the cell, leading included: no character height (-1).
+    const int Height = Font.lfHeight < 0 ? ToDesign(-Font.lfHeight, DpiOf(Window)) : -1;
+    return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)), Height, Font.lfWeight > FW_MEDIUM, Font.lfItalic != 0};
+}
 
 AnsiString ClipboardText()
 {

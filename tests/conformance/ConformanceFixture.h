@@ -1,0 +1,57 @@
+#pragma once
+
+// A plain form made of the framework's controls and shown: a box, the label that names it and a
+// button. The conformance tests hold each rule of framework/Platform.h on it, reading the real
+// widget or window through the backend's test driver.
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+#include "tests/support/Driver.h"
+
+#include <gtest/gtest.h>
+
+class Conformance : public ::testing::Test {
+protected:
+    Conformance()
+    {
+        Form.SetBounds(150, 90, 400, 300);
+        Form.SetText("Probe");
+        Form.SetColor(clBtnFace);
+        Form.SetFont(DesignedFont());
+        Label->SetParent(&Form);
+        Label->SetBounds(20, 20, 90, 25);
+        Label->SetText("Warenwert");
+        Edit->SetParent(&Form);
+        Edit->SetBounds(120, 20, 200, 21);
+        Label->SetFocusControl(Edit);
+        Button->SetParent(&Form);
+        Button->SetBounds(120, 60, 200, 40);
+        Button->SetText("Berechne");
+        Button->OnClick = [this](TObject *) { ++Clicks; };
+    }
+    void SetUp() override { Driver::ShowAndActivate(Form); }
+
+    // The main window's font.
+    static TFont DesignedFont()
+    {
+        TFont Font;
+        Font.Name = "MS Sans Serif";
+        Font.Height = -11;
+        return Font;
+    }
+    // A label of its own on the form, sized below any caption, so that only fitting sizes it.
+    TLabel *NewLabel(const AnsiString &Caption, int Top)
+    {
+        auto *Made = new TLabel(&Form);
+        Made->SetParent(&Form);
+        Made->SetBounds(20, Top, 1, 1);
+        Made->SetText(Caption);
+        Driver::ProcessEvents();
+        return Made;
+    }
+
+    TForm Form{nullptr};
+    TLabel *Label = new TLabel(&Form);
+    TEdit *Edit = new TEdit(&Form);
+    TButton *Button = new TButton(&Form);
+    int Clicks = 0;
+};

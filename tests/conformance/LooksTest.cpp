@@ -1,0 +1,107 @@
+// Colours and fonts on every backend, as the widgets and windows really paint and draw them.
+#include "ConformanceFixture.h"
+
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+// Four pixels in from the bottom-right corner: the background, away from any text or border.
+TColor BackgroundOf(const TControl &Control)
+{
+    const Driver::TPicture Picture = Driver::PictureOf(Control);
+    return Picture.At(Picture.Width - 4, Picture.Height - 4);
+}
+
+struct TColorCase {
+    const char *Name;
+    TColor Color;
+};
+
+void PrintTo(const TColorCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ConformanceColour : public Conformance, public ::testing::WithParamInterface<TColorCase> {
+protected:
+    TControl &ControlNamed(const char *Name)
+    {
+        const std::pair<const char *, TControl *> Controls[] = {{"Form", &Form}, {"Label", Label}, {"Edit", Edit}};
+        for (const auto &[Each, Control] : Controls)
+            if (AnsiString(Name).starts_with(Each))
+                return *Control;
+        throw Exception(AnsiString("no control for ") + Name);
+    }
+};
+
+TEST_P(ConformanceColour, TheirOwnColour)
+{
+    TControl &Control = ControlNamed(GetParam().Name);
+    Control.SetColor(GetParam().Color);
+    Driver::ProcessEvents();
+    EXPECT_EQ(BackgroundOf(Control), GetParam().Color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceColour, ::testing::Values(
+    TColorCase{"FormOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"FormBlue", ColorOfRgb(0, 64, 160)},
+    TColorCase{"LabelOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"LabelBlue", ColorOfRgb(0, 64, 160)},
+    TColorCase{"EditOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"EditBlue", ColorOfRgb(0, 64, 160)}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A label without a colour of its own paints the button face, as the designed form does, and
+// keeps it on a form of another colour.
+TEST_F(Conformance, ALabelPaintsTheButtonFaceUnlessGivenAColour)
+{
+    const TColor Face = BackgroundOf(Form);
+    EXPECT_EQ(BackgroundOf(*Label), Face);
+    Form.SetColor(ColorOfRgb(255, 128, 0));
+    Driver::ProcessEvents();
+    EXPECT_EQ(BackgroundOf(Form), ColorOfRgb(255, 128, 0));
+    EXPECT_EQ(BackgroundOf(*Label), Face);
+}
+
+struct TFontCase {
+    const char *Name;
+    TFont Font;
+};
+
+void PrintTo(const TFontCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+TFont FontOf(const char *Name, int Height, bool Bold, bool Italic)
+{
+    TFont Font;
+    Font.Name = Name;
+    Font.Height = Height;
+    Font.Bold = Bold;
+    Font.Italic = Italic;
+    return Font;
+}
+
+class ConformanceFont : public Conformance, public ::testing::WithParamInterface<TFontCase> {};
+
+// The form's font is what each control on it draws with, style and height as given: the height
+// is the character height whatever its sign.
+TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
+{
+    const TFont &Font = GetParam().Font;
+    Form.SetFont(Font);
+    const Driver::TFontInUse Expected{Font.Name, std::abs(Font.Height), Font.Bold, Font.Italic};
+    const std::pair<const TControl *, const char *> Controls[] = {{Edit, "edit"}, {Label, "label"}, {Button, "button"}};
+    for (const auto &[Control, Kind] : Controls)
+        EXPECT_EQ(Driver::FontInUse(*Control), Expected) << Kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ConformanceFont, ::testing::Values(
+    TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false)},
+    TFontCase{"Bold", FontOf("Tahoma", -16, true, false)},
+    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true)}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
+{
+    const TFont Own = FontOf("Courier New", -20, true, true);
+    Label->SetFont(Own);
+    Form.SetFont(FontOf("Tahoma", -13, false, false));
+    EXPECT_EQ(Driver::FontInUse(*Label), (Driver::TFontInUse{"Courier New", 20, true, true}));
+    EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// Texts on every backend: where SetText leaves the caret, labels that fit their captions, and
+// captions shown as plain text.
+#include "ConformanceFixture.h"
+
+namespace {
+
+using Driver::TKey;
+
+TEST_F(Conformance, SetTextPutsTheCaretAtTheStartWithNothingSelected)
+{
+    const AnsiString Long(300, '9'); // far wider than the box: its first digits must show
+    for (const AnsiString &Text : {AnsiString("120,5"), Long, AnsiString("")}) {
+        SCOPED_TRACE(Text.size());
+        Edit->SetReadOnly(false);
+        Driver::TypeInto(*Edit, "77");
+        Driver::Press(TKey::SelectAll); // the caret at the end, all selected
+        Edit->SetText(Text);
+        EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{0, 0}));
+        Edit->SetReadOnly(true); // as the result boxes are
+        Edit->SetText(Text);
+        EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{0, 0}));
+    }
+}
+
+// Each change that can make a caption need more room: a longer caption, a larger font of the
+// form's or of its own, and bounds set smaller than the caption. The label keeps its place and
+// grows.
+TEST_F(Conformance, ALabelGrowsToItsCaptionOnEveryChange)
+{
+    TLabel *Grown = NewLabel("Warenwert", 150);
+    const Driver::TRect Short = Driver::ShownBounds(*Grown);
+    EXPECT_EQ(Short.Left, 20);
+    EXPECT_EQ(Short.Top, 150);
+    EXPECT_GT(Short.Width, 30); // nine letters of an 11-pixel font
+    EXPECT_GE(Short.Height, 11);
+
+    Grown->SetText("Warenwert Warenwert");
+    const Driver::TRect Longer = Driver::ShownBounds(*Grown);
+    EXPECT_GT(Longer.Width, Short.Width * 3 / 2);
+
+    TFont Large = DesignedFont();
+    Large.Name = "Tahoma"; // a face of any size, which "MS Sans Serif" is not
+    Large.Height = -22;
+    Form.SetFont(Large);
+    const Driver::TRect FormsLarger = Driver::ShownBounds(*Grown);
+    EXPECT_GT(FormsLarger.Width, Longer.Width * 3 / 2);
+    EXPECT_GE(FormsLarger.Height, 22);
+
+    Large.Height = -33;
+    Grown->SetFont(Large);
+    const Driver::TRect Larger = Driver::ShownBounds(*Grown);
+    EXPECT_GT(Larger.Width, FormsLarger.Width * 5 / 4);
+    EXPECT_GE(Larger.Height, 33);
+
+    Grown->SetBounds(20, 150, 1, 1);
+    EXPECT_EQ(Driver::ShownBounds(*Grown), Larger);
+}
+
+// How far to the right a label's text is painted: the column after the last one that differs
+// from the label's background.
+int InkWidth(const TControl &Control)
+{
+    const Driver::TPicture Picture = Driver::PictureOf(Control);
+    const TColor Background = Picture.At(Picture.Width - 1, Picture.Height - 1);
+    for (int X = Picture.Width; X > 0; --X)
+        for (int Y = 0; Y < Picture.Height; ++Y)
+            if (Picture.At(X - 1, Y) != Background)
+                return X;
+    return 0;
+}
+
+// An ampersand is a character like any other, even in a label that names a box: shown, not
+// turned into an underline.
+TEST_F(Conformance, CaptionsArePlainTextWithTheAmpersandShown)
+{
+    TLabel *Plain = NewLabel("WW", 150);
+    TLabel *WithAmpersand = NewLabel("W&W", 180);
+    WithAmpersand->SetFocusControl(Edit);
+    TLabel *Doubled = NewLabel("W&&W", 210);
+    Doubled->SetFocusControl(Edit);
+    EXPECT_EQ(WithAmpersand->GetText(), "W&W");
+    EXPECT_EQ(Doubled->GetText(), "W&&W");
+    const int Two = InkWidth(*Plain), Three = InkWidth(*WithAmpersand), Four = InkWidth(*Doubled);
+    EXPECT_GT(Two, 0);
+    EXPECT_GT(Three, Two + 2);
+    EXPECT_GT(Four, Three + 2);
+    EXPECT_GT(Driver::ShownBounds(*Doubled).Width, Driver::ShownBounds(*WithAmpersand).Width);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// Nothing works before Application->Initialize(): creating a control or running the application
+// fails with one German message, on every backend, without touching the toolkit.
+#include "framework/Forms.h"
+#include "framework/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(ConformanceBeforeInitialize, EveryControlAndRunFailWithOneMessage)
+{
+    const std::pair<const char *, std::function<void()>> Steps[] = {
+        {"form", [] { TForm Form(nullptr); }},     {"edit", [] { TEdit Edit(nullptr); }},
+        {"button", [] { TButton Button(nullptr); }}, {"label", [] { TLabel Label(nullptr); }},
+        {"run", [] { Application->Run(); }}};
+    for (const auto &[What, Step] : Steps) {
+        try {
+            Step();
+            ADD_FAILURE() << What << " worked before Initialize";
+        } catch (const Exception &E) {
+            EXPECT_EQ(E.Message(), "Application->Initialize() wurde nicht aufgerufen.") << What;
+        }
+    }
+}
+
+} // namespace

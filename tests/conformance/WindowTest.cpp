@@ -1,0 +1,49 @@
+// Windows on every backend: a control without a parent is hidden, and a form's place and size mean
+// what Platform.h says for the backend.
+#include "ConformanceFixture.h"
+
+namespace {
+
+TEST_F(Conformance, AControlWithoutParentIsHiddenAndShownOnItsParent)
+{
+    auto *Box = new TEdit(&Form);
+    auto *Caption = new TLabel(&Form);
+    for (TControl *Control : std::initializer_list<TControl *>{Box, Caption}) {
+        Driver::ProcessEvents();
+        EXPECT_FALSE(Driver::IsShown(*Control));
+        Control->SetParent(&Form);
+        Driver::ProcessEvents();
+        EXPECT_TRUE(Driver::IsShown(*Control));
+        Control->SetParent(nullptr);
+        Driver::ProcessEvents();
+        EXPECT_FALSE(Driver::IsShown(*Control));
+    }
+}
+
+// Left and Top place the frame's outer corner; Width and Height size the frame on a backend whose
+// forms are sized outside, the client area on one whose forms are sized inside. Exactly, both
+// when shown and when moved afterwards.
+TEST_F(Conformance, AFormsPlaceIsItsFrameAndItsSizeWhatTheBackendStates)
+{
+    for (const Driver::TRect Designed : {Driver::TRect{150, 90, 400, 300}, Driver::TRect{170, 120, 380, 260}}) {
+        Form.SetBounds(Designed.Left, Designed.Top, Designed.Width, Designed.Height);
+        // The place and size as this backend defines them.
+        const auto Placed = [this] {
+            const Driver::TRect Frame = Driver::ShownBounds(Form);
+            const Driver::TRect Sized =
+                Driver::FormSizing() == Driver::TFormSizing::OuterFrame ? Frame : Driver::ClientBounds(Form);
+            return Driver::TRect{Frame.Left, Frame.Top, Sized.Width, Sized.Height};
+        };
+        Driver::WaitUntil([&] { return Placed() == Designed; }); // the window manager moves it
+        EXPECT_EQ(Placed(), Designed);
+        const Driver::TRect Frame = Driver::ShownBounds(Form);
+        const Driver::TRect Client = Driver::ClientBounds(Form);
+        // The client area lies inside the frame.
+        EXPECT_GE(Client.Left, Frame.Left);
+        EXPECT_GE(Client.Top, Frame.Top);
+        EXPECT_LE(Client.Left + Client.Width, Frame.Left + Frame.Width);
+        EXPECT_LE(Client.Top + Client.Height, Frame.Top + Frame.Height);
+    }
+}
+
+} // namespace
