@@ -18,6 +18,14 @@ namespace Platform {
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle and never has to find it out again.
 
+// An edit takes text up to EditTextLimit characters, counted in UTF-16 code units because both
+// toolkits count so (a character beyond the Basic Multilingual Plane counts twice): far above any
+// amount, and short enough that no edit control lays its one line out slowly. Typing or pasting
+// beyond it is refused, never cut: the box keeps its text, and once the event is handled the
+// backend runs RaiseTextTooLong through RunEventHandler, so that the German message shows in the
+// error box. A paste keeps the whole clipboard text, line breaks included. SetText on an edit
+// beyond the limit raises that Exception and changes nothing: the program never sets such a text.
+constexpr int EditTextLimit = 1000;
 TWidgetHandlePtr CreateEdit(TEdit &Control);
 // A click on the button, by mouse or keyboard, calls Control.Click() through RunEventHandler.
 TWidgetHandlePtr CreateButton(TButton &Control);
@@ -70,5 +78,7 @@ AnsiString ProgramName();
 void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept;
 // The user closed Form's window: ends the event loop when it is the main form.
 void FormClosed(TForm &Form) noexcept;
+// Raises the Exception that refuses an edit's text beyond EditTextLimit.
+[[noreturn]] void RaiseTextTooLong();
 
 } // namespace Platform

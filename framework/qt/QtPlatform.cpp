@@ -17,8 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-
-#include <limits>
+#include <QValidator>
 
 namespace {
 
@@ -39,6 +38,35 @@ protected:
         }
         QPushButton::keyPressEvent(Event);
     }
+};
+
+// Refuses a change that would make the box longer than the limit: the box keeps its text, where
+// QLineEdit's maximum length would cut a paste silently. The message follows once the key or the
+// paste has been handled, one for each refusal.
+class TLengthValidator : public QValidator {
+public:
+    TLengthValidator(TEdit &Edit, QObject *Parent) : QValidator(Parent), FEdit(Edit) {}
+
+    State validate(QString &Text, int &) const override
+    {
+        if (Text.size() <= Platform::EditTextLimit)
+            return Acceptable;
+        if (!FRefusalPending) {
+            FRefusalPending = true;
+            QMetaObject::invokeMethod(
+                const_cast<TLengthValidator *>(this),
+                [this] {
+                    FRefusalPending = false;
+                    Platform::RunEventHandler(&FEdit, Platform::RaiseTextTooLong);
+                },
+                Qt::QueuedConnection);
+        }
+        return Invalid;
+    }
+
+private:
+    TEdit &FEdit;
+    mutable bool FRefusalPending = false;
 };
 
 // A form's window: the framework hears when the user closes it.
@@ -139,8 +167,9 @@ namespace Platform {
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
     auto Handle = NewHandle<TQtEdit>(TKind::Edit, Control);
-    // The box holds whatever a paste brings, so that the calculation sees exactly the text shown.
-    Handle->Edit()->setMaxLength(std::numeric_limits<int>::max());
+    // Up to the limit the box holds whatever a paste brings, line breaks included, so that the
+    // calculation sees exactly the text shown.
+    Handle->Edit()->setValidator(new TLengthValidator(Control, Handle->Edit()));
     return Handle;
 }
 
@@ -200,10 +229,14 @@ AnsiString GetText(const TWidgetHandle &Handle)
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
     switch (Handle.Kind) {
-    case TKind::Edit:
-        Handle.Edit()->setText(ToQt(Text));
+    case TKind::Edit: {
+        const QString QtText = ToQt(Text);
+        if (QtText.size() > EditTextLimit)
+            RaiseTextTooLong();
+        Handle.Edit()->setText(QtText);
         Handle.Edit()->setCursorPosition(0); // a long amount shows its first digits
         return;
+    }
     case TKind::Button: Handle.Button()->setText(ToQt(Text)); return;
     case TKind::Label:
         Handle.Label()->setText(ToQt(Text));
