@@ -1,8 +1,10 @@
 """End-to-end tests of what pastes bring into the goods box: long texts, line breaks, invisible
 characters and characters that change the direction of the text around them."""
 
+import os
 import unittest
 
+from desktop import centre, run, wait_for
 from window_case import TOO_LONG, WindowTest, not_a_number
 
 LIMIT = 1000  # the characters a box takes
@@ -17,6 +19,18 @@ class Pasting(WindowTest):
     def paste_and_calculate(self, text):
         self.app.paste_into("edtWwert", text)
         self.app.click_on("btnBerechne")
+
+    def paste_through_the_context_menu(self, control, text):
+        """Pastes as a person who right-clicks into the box and picks "Einfügen" by its underlined
+        letter, which Wine's menu and Qt's German one underline differently."""
+        self.app.set_clipboard(text)
+        pid = str(self.app.app_pid())
+        before = set(self.app.search("--pid", pid))
+        x, y = centre(control)
+        run(["xdotool", "mousemove", "--window", str(self.app.window), str(x), str(y), "click", "3"],
+            self.server.env)
+        wait_for(lambda: set(self.app.search("--pid", pid)) - before, "the context menu")
+        self.app.key("i" if os.environ.get("ZAHLSUMME_LAUNCHER") else "udiaeresis")
 
     def test_a_paste_up_to_the_limit_is_calculated_whole(self):
         text = "0" * (LIMIT - 5) + "120,5"
@@ -46,6 +60,11 @@ class Pasting(WindowTest):
             with self.subTest(text=ascii(text)):
                 self.paste_and_calculate(text)
                 self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+
+    def test_a_paste_through_the_context_menu_keeps_the_line_breaks_too(self):
+        self.paste_through_the_context_menu("edtWwert", "\r\n120,5\r\n")
+        self.app.click_on("btnBerechne")
+        self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
 
     def test_invisible_and_control_characters_are_named_in_the_message(self):
         for text, quote in [("120,5\u200b", "120,5[U+200B]"),
