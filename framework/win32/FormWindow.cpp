@@ -225,7 +225,7 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
             return 0;
         }
         break;
-    case WM_PASTE: // Ctrl+V, and the context menu where it sends this
+    case WM_PASTE: // Ctrl+V and the context menu
         if (Handle.Is<TEdit>()) {
             Paste(Window);
             return 0;
