@@ -43,9 +43,9 @@ def main(target):
         finally:
             app.stop()
         shots = [os.path.join(pictures, f"{number}.png") for number in range(len(CASES))]
-        # A white gap of 8 pixels above each box, the first one's taken off again; lined up on the left.
-        subprocess.run(["convert", *shots, "-background", "white", "-gravity", "north", "-splice", "0x8",
-                        "-gravity", "west", "-append", "-gravity", "north", "-chop", "0x8", target],
+        # A white gap of 8 pixels above each box but the first; lined up on the left.
+        subprocess.run(["convert", shots[0], "(", *shots[1:], "-background", "white", "-gravity", "north",
+                        "-splice", "0x8", ")", "-gravity", "west", "-append", target],
                        timeout=TIMEOUT, check=True)
     finally:
         server.stop()
