@@ -3,7 +3,9 @@
 
 #include "framework/Platform.h"
 
+#include <functional>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -275,11 +277,20 @@ TEST_F(MainWindow, TypingBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
     TypeGoodsValue("");
     Driver::Press(TKey::Paste);
     ASSERT_EQ(Form->edtWwert->GetText(), Full);
-    EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
-        Driver::TypeInto(*Form->edtWwert, "5");
-        Driver::ProcessEvents();
-    }), std::optional<AnsiString>(TooLongMessage));
-    EXPECT_EQ(Form->edtWwert->GetText(), Full);
+    const std::pair<const char *, std::function<void()>> Keys[] = {
+        {"a digit", [&] { Driver::TypeInto(*Form->edtWwert, "5"); }},
+        {"the keypad's decimal key", [&] {
+             Driver::TypeInto(*Form->edtWwert, ""); // the focus back from the last box
+             Driver::Press(TKey::KeypadDecimalComma);
+         }}};
+    for (const auto &[What, Type] : Keys) {
+        SCOPED_TRACE(What);
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
+            Type();
+            Driver::ProcessEvents();
+        }), std::optional<AnsiString>(TooLongMessage));
+        EXPECT_EQ(Form->edtWwert->GetText(), Full);
+    }
     Calculate("120,5");
     ExpectResults("0,00", "118,69", "1,81");
 }
