@@ -167,8 +167,8 @@ TEST(StrToFloat, ErrorsArriveAsExceptionsWithTheirClassAndMessage)
         const char *Text;
         const std::type_info &Class;
         const char *Message;
-    } Cases[] = {{"x", typeid(EConvertError), "„\u2068x\u2069“ ist keine gültige Zahl."},
-                 {"1e9999", typeid(EOverflow), "„\u20681e9999\u2069“ ist zu groß."}};
+    } Cases[] = {{"x", typeid(EConvertError), "„x“ ist keine gültige Zahl. Bitte einen Betrag wie 120.50 eingeben."},
+                 {"1e9999", typeid(EOverflow), "„1e9999“ ist zu groß."}};
     for (const auto &Case : Cases) {
         try {
             StrToFloat(Case.Text, Point);
