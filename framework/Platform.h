@@ -23,6 +23,14 @@ namespace Platform {
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
 // again. The framework creates controls only after Initialize (CreateHandle below).
 
+// An edit takes text up to EditTextLimit characters, counted in UTF-16 code units because both
+// toolkits count so (a character beyond the Basic Multilingual Plane counts twice): far above any
+// amount, and short enough that no edit control lays its one line out slowly. Typing or pasting
+// beyond it is refused, never cut: the box keeps its text, and once the event is handled the
+// backend runs RaiseTextTooLong through RunEventHandler, so that the German message shows in the
+// error box. A paste keeps the whole clipboard text, line breaks included. SetText on an edit
+// beyond the limit raises that Exception and changes nothing: the program never sets such a text.
+constexpr int EditTextLimit = 1000;
 TWidgetHandlePtr CreateEdit(TEdit &Control);
 // A click on the button, by mouse or keyboard, calls Control.Click() through RunEventHandler.
 // Space and Enter (the main one and the keypad's) click only the button that has the focus:
@@ -102,5 +110,7 @@ TWidgetHandlePtr CreateHandle(TWidgetHandlePtr (*Create)(T &), T &Control)
 void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept;
 // The user closed Form's window: ends the event loop when it is the main form.
 void FormClosed(TForm &Form) noexcept;
+// Raises the Exception that refuses an edit's text beyond EditTextLimit.
+[[noreturn]] void RaiseTextTooLong();
 
 } // namespace Platform

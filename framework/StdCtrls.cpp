@@ -2,6 +2,10 @@
 
 #include "Platform.h"
 
+#include "runtime/Exception.h"
+
+#include <string>
+
 TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateEdit, *this), clWindow) {}
 
 void TEdit::SetReadOnly(bool Value)
@@ -24,4 +28,10 @@ void TLabel::SetFocusControl(TWinControl *Value)
 {
     FFocusControl = Value;
     Platform::SetBuddy(Handle(), FFocusControl ? &FFocusControl->Handle() : nullptr);
+}
+
+void Platform::RaiseTextTooLong()
+{
+    throw Exception("Ein Eingabefeld nimmt höchstens " + std::to_string(EditTextLimit) +
+                    " Zeichen auf; der Text im Feld bleibt, wie er war.");
 }

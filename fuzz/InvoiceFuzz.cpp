@@ -1,5 +1,5 @@
 // Every text either raises an error derived from Exception, the same one StrToFloat raises for
-// it, or gives the three amounts that the exact reference formatter gives for the rule's values.
+// it (a blank text: the request for a goods value), or gives the three amounts that the exact reference formatter gives for the rule's values.
 #include "ReferenceNumbers.h"
 #include "invoice/InvoiceRule.h"
 #include "invoice/invoice.h"
@@ -41,10 +41,11 @@ void Check(const AnsiString &Text, const TFormatSettings &Settings)
     } catch (const EOverflow &) {
         Overflow = true;
     } catch (const EConvertError &Error) {
+        const AnsiString Expected = IsBlankText(Text) ? AnsiString("Bitte einen Warenwert eingeben.") : Error.Message();
         try {
             CalculateInvoice(Text, Settings);
         } catch (const EConvertError &Same) {
-            if (Same.Message() == Error.Message())
+            if (Same.Message() == Expected)
                 return;
         }
         Fail("not refused as StrToFloat refuses it", Text);

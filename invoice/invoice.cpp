@@ -1,6 +1,7 @@
 #include "invoice.h"
 
 #include "InvoiceRule.h"
+#include "runtime/Exception.h"
 #include "runtime/NumberErrors.h"
 #include "runtime/NumberText.h"
 
@@ -25,6 +26,8 @@ float NarrowGoodsValue(long double Value, const AnsiString &Text)
 
 TInvoiceTexts CalculateInvoice(const AnsiString &GoodsValueText, const TFormatSettings &Settings)
 {
+    if (IsBlankText(GoodsValueText))
+        throw EConvertError("Bitte einen Warenwert eingeben.");
     const float GoodsValue = NarrowGoodsValue(StrToFloat(GoodsValueText, Settings), GoodsValueText);
     const TInvoiceAmounts Amounts = InvoiceAmounts(GoodsValue);
     return {FormatFloat(AmountPattern, Amounts.Shipping, Settings), FormatFloat(AmountPattern, Amounts.Total, Settings),

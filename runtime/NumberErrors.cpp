@@ -3,9 +3,10 @@
 #include "Exception.h"
 #include "QuoteForMessage.h"
 
-void RaiseNotANumber(const AnsiString &Text)
+void RaiseNotANumber(const AnsiString &Text, const AnsiString &Separator)
 {
-    throw EConvertError(QuoteForMessage(Text) + " ist keine gültige Zahl.");
+    throw EConvertError(QuoteForMessage(Text) + " ist keine gültige Zahl. Bitte einen Betrag wie 120" + Separator +
+                        "50 eingeben.");
 }
 
 void RaiseTooLarge(const AnsiString &Text)

@@ -1,8 +1,12 @@
 #include "QuoteForMessage.h"
 
+#include "UnicodeClasses.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <span>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,7 +15,6 @@ namespace {
 
 constexpr std::size_t QuotedCharacters = 40;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
-constexpr char32_t ZeroWidthJoiner = 0x200D;
 
 // Decodes the character at Pos and moves Pos past it. A byte that does not start a well-formed
 // sequence (overlong forms, surrogates and values beyond U+10FFFF included) becomes U+FFFD on its own.
@@ -51,29 +54,32 @@ char32_t NextCharacter(std::string_view Text, std::size_t &Pos)
     return Code;
 }
 
-// C0 controls and DEL as their pictures from the Control Pictures block (a pasted tab shows as
-// ␉, a line break as ␊), so the user sees what is in the box; C1 controls and the direction
-// controls, which have no picture, as U+FFFD.
-char32_t Visible(char32_t Code)
+// What a character looks like in the message. Characters that no font shows as themselves, or
+// that would change the line or its direction, are written in ASCII brackets, which every font has.
+void AppendVisible(AnsiString &Out, char32_t Code)
 {
-    if (Code < 0x20)
-        return 0x2400 + Code;
-    if (Code == 0x7F)
-        return 0x2421;
-    const bool C1 = Code >= 0x80 && Code <= 0x9F;
-    const bool Direction = (Code >= 0x202A && Code <= 0x202E) || (Code >= 0x2066 && Code <= 0x2069) ||
-                           Code == 0x200E || Code == 0x200F;
-    return C1 || Direction ? ReplacementCharacter : Code;
+    if (Code == '\t') {
+        Out += "[Tab]";
+    } else if (Code == '\n' || Code == '\r') {
+        Out += "[Zeilenumbruch]";
+    } else if (IsShownAsCode(Code)) {
+        char Name[16];
+        std::snprintf(Name, sizeof Name, "[U+%04X]", static_cast<unsigned>(Code));
+        Out += Name;
+    } else {
+        AppendUtf8(Out, Code);
+    }
 }
 
-// Characters that belong to the one before them: combining marks, the zero-width joiner,
-// variation selectors and emoji skin-tone modifiers. A cut before one would split a letter.
+// Characters that belong to the one before them: combining marks, variation selectors and emoji
+// skin-tone modifiers. A cut before one would split a letter. (A zero-width joiner is shown in
+// brackets, so it joins nothing.)
 bool ClingsToPrevious(char32_t Code)
 {
     return (Code >= 0x0300 && Code <= 0x036F) || (Code >= 0x1AB0 && Code <= 0x1AFF) ||
            (Code >= 0x1DC0 && Code <= 0x1DFF) || (Code >= 0x20D0 && Code <= 0x20FF) ||
            (Code >= 0xFE20 && Code <= 0xFE2F) || (Code >= 0xFE00 && Code <= 0xFE0F) ||
-           (Code >= 0x1F3FB && Code <= 0x1F3FF) || Code == ZeroWidthJoiner;
+           (Code >= 0x1F3FB && Code <= 0x1F3FF);
 }
 
 } // namespace
@@ -84,23 +90,35 @@ AnsiString QuoteForMessage(const AnsiString &Text)
     // so a megabyte of paste costs no more than a word.
     std::vector<char32_t> Characters;
     std::size_t Pos = 0;
-    while (Pos < Text.size() && Characters.size() <= QuotedCharacters)
-        Characters.push_back(NextCharacter(Text, Pos));
+    while (Pos < Text.size() && Characters.size() <= QuotedCharacters) {
+        const char32_t Code = NextCharacter(Text, Pos);
+        if (Code == '\n' && !Characters.empty() && Characters.back() == '\r')
+            Characters.back() = '\n'; // CR LF, Windows' line break, is one break
+        else
+            Characters.push_back(Code);
+    }
     const bool Shortened = Characters.size() > QuotedCharacters;
 
     std::size_t Cut = Characters.size();
     if (Shortened) {
         // Back off to a letter's start; a text of nothing but marks is cut where it must be.
         Cut = QuotedCharacters;
-        while (Cut > 0 && (ClingsToPrevious(Characters[Cut]) || Characters[Cut - 1] == ZeroWidthJoiner))
+        while (Cut > 0 && ClingsToPrevious(Characters[Cut]))
             --Cut;
         if (Cut == 0)
             Cut = QuotedCharacters;
     }
 
-    AnsiString Quoted = "„\u2068";
-    for (std::size_t I = 0; I < Cut; ++I)
-        AppendUtf8(Quoted, Visible(Characters[I]));
-    Quoted += Shortened ? "\u2069…“" : "\u2069“";
+    const auto Shown = std::span(Characters).first(Cut);
+    // Isolates only around right-to-left text, so that it cannot reorder the sentence around
+    // it; fonts without them would show left-to-right text between two empty boxes.
+    // A right-to-left mark, shown in brackets, has no direction left.
+    const bool Isolate = std::any_of(Shown.begin(), Shown.end(), [](char32_t Code) { return IsRightToLeft(Code) && !IsShownAsCode(Code); });
+    AnsiString Quoted = Isolate ? "„\u2068" : "„";
+    for (char32_t Code : Shown)
+        AppendVisible(Quoted, Code);
+    if (Isolate)
+        Quoted += "\u2069";
+    Quoted += Shortened ? "…“" : "“";
     return Quoted;
 }

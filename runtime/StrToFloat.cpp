@@ -88,13 +88,24 @@ long double StrToFloat(const AnsiString &Text, const TFormatSettings &Settings)
     std::string Large(Text.size() >= sizeof Small ? Text.size() + 1 : 0, '\0');
     TAsciiNumber Number{Large.empty() ? Small : Large.data()};
     if (!Scan(Text, Settings.DecimalSeparator, Number))
-        RaiseNotANumber(Text);
+        RaiseNotANumber(Text, Settings.DecimalSeparator);
     Number.Text[Number.Length] = '\0';
 
     const std::optional<long double> Value = ExtendedFromText({Number.Text, Number.Length});
     if (!Value)
         RaiseTooLarge(Text);
     return *Value;
+}
+
+bool IsBlankText(const AnsiString &Text)
+{
+    std::size_t Pos = 0;
+    while (Pos < Text.size())
+        if (const std::size_t Blank = BlankAt(Text, Pos))
+            Pos += Blank;
+        else
+            return false;
+    return true;
 }
 
 long double StrToFloat(const AnsiString &Text)

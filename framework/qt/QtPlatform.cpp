@@ -17,8 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-
-#include <limits>
+#include <QValidator>
 
 namespace {
 
@@ -37,6 +36,35 @@ protected:
         }
         QPushButton::keyPressEvent(Event);
     }
+};
+
+// Refuses a change that would make the box longer than the limit: the box keeps its text, where
+// QLineEdit's maximum length would cut a paste silently. The message follows once the key or the
+// paste has been handled, one for each refusal.
+class TLengthValidator : public QValidator {
+public:
+    TLengthValidator(TEdit &Edit, QObject *Parent) : QValidator(Parent), FEdit(Edit) {}
+
+    State validate(QString &Text, int &) const override
+    {
+        if (Text.size() <= Platform::EditTextLimit)
+            return Acceptable;
+        if (!FRefusalPending) {
+            FRefusalPending = true;
+            QMetaObject::invokeMethod(
+                const_cast<TLengthValidator *>(this),
+                [this] {
+                    FRefusalPending = false;
+                    Platform::RunEventHandler(&FEdit, Platform::RaiseTextTooLong);
+                },
+                Qt::QueuedConnection);
+        }
+        return Invalid;
+    }
+
+private:
+    TEdit &FEdit;
+    mutable bool FRefusalPending = false;
 };
 
 // A form's window: the framework hears when the user closes it.
@@ -174,8 +202,9 @@ namespace Platform {
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
     auto Handle = NewHandle<TQtEdit>(Control);
-    // The box holds whatever a paste brings, so that the calculation sees exactly the text shown.
-    Handle->Edit()->setMaxLength(std::numeric_limits<int>::max());
+    // Up to the limit the box holds whatever a paste brings, line breaks included, so that the
+    // calculation sees exactly the text shown.
+    Handle->Edit()->setValidator(new TLengthValidator(Control, Handle->Edit()));
     return Handle;
 }
 
@@ -234,7 +263,10 @@ AnsiString GetText(const TWidgetHandle &Handle)
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
     if (QLineEdit *Edit = Handle.Edit()) {
-        Edit->setText(ToQt(Text));
+        const QString QtText = ToQt(Text);
+        if (QtText.size() > EditTextLimit)
+            RaiseTextTooLong();
+        Edit->setText(QtText);
         Edit->setCursorPosition(0); // a long amount shows its first digits
     } else if (QPushButton *Button = Handle.Button()) {
         Button->setText(ToQt(Text));

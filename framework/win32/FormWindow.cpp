@@ -9,6 +9,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 const wchar_t FormClassName[] = L"TForm";
@@ -53,6 +56,48 @@ void Rescale(TWidgetHandle &Form, const RECT &Suggested)
 }
 
 bool CtrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
+bool ShiftOnly() { return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; }
+
+// Posted to an edit box whose text would have grown beyond the limit: the message shows once the
+// key or the paste has been handled.
+constexpr UINT TextRefusedMessage = WM_APP + 1;
+
+void RefuseLongText(HWND Edit) { PostMessageW(Edit, TextRefusedMessage, 0, 0); }
+
+// The clipboard's text, or nothing when it holds none or another program has it open.
+std::optional<std::wstring> ClipboardText(HWND Window)
+{
+    if (!OpenClipboard(Window))
+        return std::nullopt;
+    std::optional<std::wstring> Text;
+    if (HANDLE Data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto *Locked = static_cast<const wchar_t *>(GlobalLock(Data))) {
+            Text = std::wstring(Locked);
+            GlobalUnlock(Data);
+        }
+    CloseClipboard();
+    return Text;
+}
+
+// A paste into an edit box: the whole clipboard text replaces the selection, where the
+// single-line EDIT would keep only its first line, so that a number copied with line breaks
+// around it arrives. A paste that would take the box beyond the limit is refused whole.
+void Paste(HWND Edit)
+{
+    if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
+        return;
+    const std::optional<std::wstring> Text = ClipboardText(Edit);
+    if (!Text)
+        return;
+    DWORD Start = 0, End = 0;
+    SendMessageW(Edit, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+    const std::size_t Kept = static_cast<std::size_t>(GetWindowTextLengthW(Edit)) - (End - Start);
+    if (Kept + Text->size() > static_cast<std::size_t>(Platform::EditTextLimit)) {
+        RefuseLongText(Edit);
+        return;
+    }
+    SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Text->c_str()));
+}
 
 // The edit box whose next character comes from the numeric keypad's decimal key. That key types
 // the user's decimal separator, whatever the keyboard layout's character for it is, as
@@ -105,6 +150,9 @@ bool HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM 
             TWidgetHandle *Child = HandleOf(reinterpret_cast<HWND>(LParam));
             if (Child && Child->Is<TButton>() && HIWORD(WParam) == BN_CLICKED)
                 Click(Child->As<TButton>());
+            // A key typed into a full box: the EDIT has refused it.
+            if (Child && Child->Is<TEdit>() && HIWORD(WParam) == EN_MAXTEXT)
+                RefuseLongText(Child->Window);
         } else if (LOWORD(WParam) == IDOK) {
             // Enter: the form has no default button, so only a focused button clicks.
             HWND Focus = GetFocus();
@@ -158,7 +206,8 @@ LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
 }
 
 // What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
-// its control character would make, and the keypad's decimal key types the decimal separator.
+// its control character would make, and the keypad's decimal key types the decimal separator; a
+// paste keeps the whole text; a text beyond the limit is refused with a message.
 LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
                                   DWORD_PTR Data) noexcept
 {
@@ -171,7 +220,21 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
             SendMessageW(Window, EM_SETSEL, 0, -1);
             return 0;
         }
+        if (Handle.Is<TEdit>() && WParam == VK_INSERT && ShiftOnly()) { // the EDIT pastes without WM_PASTE
+            Paste(Window);
+            return 0;
+        }
         break;
+    case WM_PASTE: // Ctrl+V and the context menu
+        if (Handle.Is<TEdit>()) {
+            Paste(Window);
+            return 0;
+        }
+        break;
+    case TextRefusedMessage:
+        if (Handle.Is<TEdit>())
+            Platform::RunEventHandler(&Handle.As<TEdit>(), Platform::RaiseTextTooLong);
+        return 0;
     case WM_CHAR:
         if (Handle.Is<TEdit>() && (WParam == 0x01 || TypeKeypadDecimal(Window))) // 0x01: Ctrl+A
             return 0;

@@ -36,7 +36,7 @@ bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
     if (!CreateChildWindow(Handle, Parent))
         throw Exception("Windows hat das Steuerelement nicht angelegt.");
     if (Handle.Is<TEdit>())
-        SendMessageW(Handle.Window, EM_SETLIMITTEXT, 0, 0); // any length, not 32,767 characters
+        SendMessageW(Handle.Window, EM_SETLIMITTEXT, Platform::EditTextLimit, 0); // typing beyond it sends EN_MAXTEXT
     return true;
 }
 
@@ -157,7 +157,10 @@ AnsiString GetText(const TWidgetHandle &Handle)
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    if (!SetWindowTextW(NeedWindow(Handle), ToWide(Text).c_str()))
+    const std::wstring Wide = ToWide(Text);
+    if (Handle.Is<TEdit>() && Wide.size() > static_cast<std::size_t>(EditTextLimit))
+        RaiseTextTooLong();
+    if (!SetWindowTextW(NeedWindow(Handle), Wide.c_str()))
         throw Exception("Der Text lässt sich nicht setzen.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits

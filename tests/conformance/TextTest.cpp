@@ -1,6 +1,10 @@
-// Texts on every backend: where SetText leaves the caret, labels that fit their captions, and
-// captions shown as plain text.
+// Texts on every backend: where SetText leaves the caret, how much an edit takes, labels that fit
+// their captions, and captions shown as plain text.
 #include "ConformanceFixture.h"
+
+#include "framework/Platform.h"
+
+#include <functional>
 
 namespace {
 
@@ -19,6 +23,49 @@ TEST_F(Conformance, SetTextPutsTheCaretAtTheStartWithNothingSelected)
         Edit->SetReadOnly(true); // as the result boxes are
         Edit->SetText(Text);
         EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{0, 0}));
+    }
+}
+
+// An edit takes text up to the limit, counted in UTF-16 units, set or pasted; one unit more is
+// refused, never cut, and the box keeps what it had: SetText raises, typing and pasting bring the
+// message.
+TEST_F(Conformance, AnEditTakesTextUpToTheLimitAndRefusesMoreWithoutCutting)
+{
+    using Platform::EditTextLimit;
+    AnsiString Emojis; // two UTF-16 units each
+    for (int I = 0; I < EditTextLimit / 2; ++I)
+        Emojis += "\U0001F600";
+    const auto Paste = [](const AnsiString &Text) {
+        Driver::SetClipboardText(Text);
+        Driver::Press(TKey::SelectAll);
+        Driver::Press(TKey::Paste);
+        Driver::ProcessEvents();
+    };
+    Driver::TModalWatch Watch;
+    for (const AnsiString &Full : {AnsiString(EditTextLimit, '7'), Emojis}) {
+        SCOPED_TRACE(Full.size());
+        Edit->SetText(Full);
+        EXPECT_EQ(Edit->GetText(), Full);
+        Edit->SetText("5");
+        EXPECT_THROW(Edit->SetText(Full + "5"), Exception);
+        EXPECT_EQ(Edit->GetText(), "5");
+
+        Driver::TypeInto(*Edit, "");
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { Paste(Full); }), std::nullopt);
+        EXPECT_EQ(Edit->GetText(), Full);
+        const auto Refused = [&](const std::function<void()> &Action) {
+            const std::optional<AnsiString> Message = Watch.TextOfBoxOpenedBy(Action);
+            return Message && Message->find(std::to_string(EditTextLimit) + " Zeichen") != AnsiString::npos;
+        };
+        EXPECT_TRUE(Refused([&] {
+            Driver::TypeInto(*Edit, "8");
+            Driver::ProcessEvents();
+        }));
+        EXPECT_EQ(Edit->GetText(), Full);
+        Edit->SetText("5");
+        Driver::TypeInto(*Edit, "");
+        EXPECT_TRUE(Refused([&] { Paste(Full + "5"); }));
+        EXPECT_EQ(Edit->GetText(), "5");
     }
 }
 

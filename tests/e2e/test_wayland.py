@@ -11,7 +11,7 @@ import unittest
 
 from desktop import TIMEOUT, program_command, run, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
-from window_case import WindowTest, isolated
+from window_case import WindowTest, not_a_number
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
                              "de.zahlsumme.Zahlsumme.desktop")
@@ -74,7 +74,7 @@ class WaylandWindow(WindowTest):
         self.app.click_on("btnBerechne")
         message = self.app.message_in(box)
         self.app.close_box(box)
-        self.assertEqual(message, isolated("abc") + " ist keine gültige Zahl.")
+        self.assertEqual(message, not_a_number("abc"))
         self.assertEqual(self.app.windows(), [self.app.window])
 
     def test_the_close_button_ends_the_program_with_exit_code_0(self):

@@ -3,7 +3,7 @@
 import unittest
 
 from desktop import run
-from window_case import WindowTest, isolated
+from window_case import EMPTY_BOX, WindowTest, not_a_number
 
 
 class GermanWindow(WindowTest):
@@ -37,14 +37,14 @@ class GermanWindow(WindowTest):
 
     def test_an_invalid_value_shows_an_error_box_and_keeps_everything(self):
         self.calculate("120,5")
-        for typed in ["abc", ""]:
+        for typed, expected in [("abc", not_a_number("abc")), ("120.5", not_a_number("120.5")), ("", EMPTY_BOX)]:
             with self.subTest(typed=typed):
                 self.calculate(typed)
                 box = self.app.error_box()
                 self.assertEqual(run(["xdotool", "getwindowname", str(box)], self.server.env).strip(), "zahlsumme")
                 message = self.app.message_in(box)
                 self.app.close_box(box)
-                self.assertEqual(message, isolated(typed) + " ist keine gültige Zahl.")
+                self.assertEqual(message, expected)
                 self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
                 self.assertEqual(self.app.copy_box("edtWwert"), typed)
 
@@ -68,10 +68,7 @@ class EnglishWindow(WindowTest):
 
     def test_the_comma_is_not_a_number_here(self):
         self.calculate("120,5")
-        box = self.app.error_box()
-        message = self.app.message_in(box)
-        self.app.close_box(box)
-        self.assertEqual(message, isolated("120,5") + " ist keine gültige Zahl.")
+        self.assertEqual(self.error_message(), not_a_number("120,5", separator="."))
 
 
 class WindowWithArguments(WindowTest):

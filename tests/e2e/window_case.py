@@ -7,10 +7,14 @@ from desktop import Program, XServer
 RESULT_BOXES = ("edtVkosten", "edtRabatt", "edtZsumme")  # shipping, discount, total: top to bottom
 
 
-def isolated(text):
-    """How the error box quotes the user's text: inside directional isolates, so that the sentence
-    around it reads the right way whatever the text's direction."""
-    return f"„\u2068{text}\u2069“"
+def not_a_number(quote, separator=","):
+    """The error box's message for a goods value that is not a number; quote is the user's text as
+    the box shows it, between „ and “ (with direction isolates only around right-to-left text)."""
+    return f"„{quote}“ ist keine gültige Zahl. Bitte einen Betrag wie 120{separator}50 eingeben."
+
+
+EMPTY_BOX = "Bitte einen Warenwert eingeben."
+TOO_LONG = "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld bleibt, wie er war."
 
 
 class WindowTest(unittest.TestCase):
@@ -41,3 +45,10 @@ class WindowTest(unittest.TestCase):
 
     def results(self):
         return tuple(self.app.copy_box(box) for box in RESULT_BOXES)
+
+    def error_message(self):
+        """The message of the error box that the program shows now; the box is closed after."""
+        box = self.app.error_box()
+        message = self.app.message_in(box)
+        self.app.close_box(box)
+        return message

@@ -113,7 +113,28 @@ TEST(Invoice, SaysTooLargeTheSameWayWhateverTheTypeThatOverflows)
             CalculateInvoice(Text, TFormatSettings{"."});
             FAIL() << Text;
         } catch (const EOverflow &E) {
-            EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist zu groß.");
+            EXPECT_EQ(E.Message(), "„" + Text + "“ ist zu groß.");
+        }
+    }
+}
+
+TEST(Invoice, AsksForAGoodsValueWhenTheBoxLooksEmptyAndForAnAmountOtherwise)
+{
+    const struct {
+        std::string Text;
+        const char *Separator;
+        std::string Message;
+    } Cases[] = {{"", ",", "Bitte einen Warenwert eingeben."},
+                 {" \t\r\n\u00A0", ".", "Bitte einen Warenwert eingeben."},
+                 {"120.5", ",", "„120.5“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."},
+                 {"120,5", ".", "„120,5“ ist keine gültige Zahl. Bitte einen Betrag wie 120.50 eingeben."},
+                 {"120,5\u200B", ",", "„120,5[U+200B]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."}};
+    for (const auto &Case : Cases) {
+        try {
+            CalculateInvoice(Case.Text, TFormatSettings{Case.Separator});
+            FAIL() << Case.Text;
+        } catch (const EConvertError &E) {
+            EXPECT_EQ(E.Message(), Case.Message);
         }
     }
 }

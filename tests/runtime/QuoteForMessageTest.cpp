@@ -7,10 +7,16 @@
 
 namespace {
 
-// The user's text between „\u2068 and \u2069“, and what follows the isolate.
+// The user's text between „ and “, and what follows it.
 std::string Quoted(const std::string &Inner, const std::string &After = "")
 {
-    return "„\u2068" + Inner + "\u2069" + After + "“";
+    return "„" + Inner + After + "“";
+}
+
+// The same inside direction isolates, as right-to-left text is quoted.
+std::string Isolated(const std::string &Inner, const std::string &After = "")
+{
+    return Quoted("\u2068" + Inner + "\u2069", After);
 }
 
 std::string Repeated(const std::string &Piece, int Count)
@@ -44,12 +50,27 @@ const std::string E = "e\u0301"; // é written with a combining accent
 INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"plain", "abc", Quoted("abc")},
     TQuote{"empty", "", Quoted("")},
-    // Direction controls inside the isolate would still reorder it: they are shown, not obeyed.
-    TQuote{"right-to-left override", "\u202E5,021", Quoted("\uFFFD5,021")},
-    TQuote{"isolates and marks", "\u2066\u2067\u2068\u2069\u200E\u200F\u202A1", Quoted(Repeated("\uFFFD", 7) + "1")},
-    TQuote{"C0 controls as pictures", std::string("1\t2\r\n\0", 6) + "\x1F", Quoted("1\u24092\u240D\u240A\u2400\u241F")},
-    TQuote{"DEL and C1", "\x7F\u0085\u009F", Quoted("\u2421\uFFFD\uFFFD")},
-    TQuote{"Arabic stays as typed", "١٢", Quoted("١٢")},
+    TQuote{"umlauts and a euro sign", "5 € für Bücher", Quoted("5 € für Bücher")},
+    // Right-to-left letters and digits get isolates, so the sentence keeps its order.
+    TQuote{"Hebrew", "שלום", Isolated("שלום")},
+    TQuote{"Arabic letter among digits", "12ب", Isolated("12ب")},
+    TQuote{"Arabic-Indic digits", "١٢", Isolated("١٢")},
+    TQuote{"Persian digits", "۱۲", Quoted("۱۲")}, // class EN, like European digits
+    // Direction controls are shown, not obeyed: with isolates or without.
+    TQuote{"right-to-left override", "\u202E5,021", Quoted("[U+202E]5,021")},
+    TQuote{"isolates and marks", "\u2066\u2067\u2068\u2069\u200E\u200F\u202A1",
+           Quoted("[U+2066][U+2067][U+2068][U+2069][U+200E][U+200F][U+202A]1")},
+    TQuote{"Arabic number sign", "\u06005", Quoted("[U+0600]5")},
+    TQuote{"override inside Hebrew", "\u202Eשלום", Isolated("[U+202E]שלום")},
+    // Invisible characters, which would make a refused text look valid.
+    TQuote{"zero-width space", "120,5\u200B", Quoted("120,5[U+200B]")},
+    TQuote{"byte order mark and soft hyphen", "\uFEFF1\u00AD2", Quoted("[U+FEFF]1[U+00AD]2")},
+    TQuote{"zero-width joiner", "a\u200Db", Quoted("a[U+200D]b")},
+    TQuote{"tab and line breaks", "1\t2\r\n3\n4\r5", Quoted("1[Tab]2[Zeilenumbruch]3[Zeilenumbruch]4[Zeilenumbruch]5")},
+    TQuote{"line and paragraph separators", "1\u20282\u20293", Quoted("1[U+2028]2[U+2029]3")},
+    TQuote{"other C0 controls and DEL", std::string("\0\x1B\x1F\x7F", 4), Quoted("[U+0000][U+001B][U+001F][U+007F]")},
+    TQuote{"C1 controls", "\u0085\u009F", Quoted("[U+0085][U+009F]")},
+    TQuote{"noncharacters", "\uFDD0\uFFFE\U0010FFFF", Quoted("[U+FDD0][U+FFFE][U+10FFFF]")},
     // Bytes that are not UTF-8 never reach the message as they are.
     TQuote{"lone lead byte", "\xC2" "5", Quoted("\uFFFD5")},
     TQuote{"lone continuation byte", "5\xA0", Quoted("5\uFFFD")},
@@ -57,17 +78,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"surrogate", "\xED\xA0\x80", Quoted("\uFFFD\uFFFD\uFFFD")},
     TQuote{"beyond U+10FFFF", "\xF4\x90\x80\x80", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
     TQuote{"truncated at the end", "1\xE2\x82", Quoted("1\uFFFD\uFFFD")},
-    // Forty characters, not bytes.
+    // Forty characters, not bytes; a bracket and a CR LF count as one.
     TQuote{"forty ASCII", std::string(40, 'x'), Quoted(std::string(40, 'x'))},
     TQuote{"forty-one ASCII", std::string(41, 'x'), Quoted(std::string(40, 'x'), "…")},
     TQuote{"umlauts", Repeated("ä", 41), Quoted(Repeated("ä", 40), "…")},
+    TQuote{"forty tabs", std::string(40, '\t'), Quoted(Repeated("[Tab]", 40))},
+    TQuote{"forty-one tabs", std::string(41, '\t'), Quoted(Repeated("[Tab]", 40), "…")},
+    TQuote{"forty Windows line breaks", Repeated("\r\n", 40), Quoted(Repeated("[Zeilenumbruch]", 40))},
+    TQuote{"a CR LF split by the cut", std::string(39, 'x') + "\r\n", Quoted(std::string(39, 'x') + "[Zeilenumbruch]")},
+    TQuote{"forty zero-width spaces and one more", Repeated("\u200B", 41), Quoted(Repeated("[U+200B]", 40), "…")},
+    TQuote{"right-to-left only after the cut", std::string(41, 'x') + "ש", Quoted(std::string(40, 'x'), "…")},
     TQuote{"emoji", Repeated("😀", 40), Quoted(Repeated("😀", 40))},
     TQuote{"more emoji", Repeated("😀", 50), Quoted(Repeated("😀", 40), "…")},
     // Never between a letter and its marks: the whole é goes when its accent would be cut off.
     TQuote{"combining accent at the cut", std::string(39, 'x') + Repeated(E, 3), Quoted(std::string(39, 'x'), "…")},
     TQuote{"combining accent before the cut", std::string(38, 'x') + Repeated(E, 3), Quoted(std::string(38, 'x') + E, "…")},
     TQuote{"skin-tone modifier", std::string(39, 'x') + "👍🏽", Quoted(std::string(39, 'x'), "…")},
-    TQuote{"joined emoji", std::string(38, 'x') + "👩\u200D💻" + "x", Quoted(std::string(38, 'x'), "…")},
     TQuote{"variation selector", std::string(39, 'x') + "\u2764\uFE0F", Quoted(std::string(39, 'x'), "…")},
     TQuote{"nothing but marks", Repeated("\u0301", 45), Quoted(Repeated("\u0301", 40), "…")}));
 

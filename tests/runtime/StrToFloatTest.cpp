@@ -1,5 +1,6 @@
 #include "runtime/Exception.h"
 #include "runtime/NumberText.h"
+#include "runtime/QuoteForMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -53,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
 
 class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheText)
+TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheTextAndSayingWhatIsExpected)
 {
     const std::string Text = GetParam();
     try {
         StrToFloat(Text, Comma);
         FAIL() << "accepted \"" << Text << "\"";
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist keine gültige Zahl.");
+        EXPECT_EQ(E.Message(), QuoteForMessage(Text) + " ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
     }
 }
 
@@ -79,8 +81,29 @@ TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
         StrToFloat(Text, Comma);
         FAIL();
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), "„\u2068" + std::string(40, 'x') + "\u2069…“ ist keine gültige Zahl.");
+        EXPECT_EQ(E.Message(), "„" + std::string(40, 'x') + "…“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
     }
+}
+
+TEST(StrToFloat, WritesTheExampleWithTheSettingsSeparator)
+{
+    const std::pair<const TFormatSettings *, const char *> Cases[] = {{&Comma, "120,50"}, {&Point, "120.50"}};
+    for (const auto &[Settings, Example] : Cases) {
+        try {
+            StrToFloat("1;5", *Settings);
+            FAIL();
+        } catch (const EConvertError &E) {
+            EXPECT_EQ(E.Message(), std::string("„1;5“ ist keine gültige Zahl. Bitte einen Betrag wie ") + Example + " eingeben.");
+        }
+    }
+}
+
+TEST(IsBlankText, HoldsForWhatLooksEmpty)
+{
+    for (const char *Text : {"", " ", "\t\r\n", "\u00A0\u2009\u202F "})
+        EXPECT_TRUE(IsBlankText(Text)) << '"' << Text << '"';
+    for (const char *Text : {"0", " x ", "\u200B", "\u2003", " ,"})
+        EXPECT_FALSE(IsBlankText(Text)) << '"' << Text << '"';
 }
 
 TEST(StrToFloat, RaisesAnOverflowBeyondTheExtendedRange)
@@ -90,7 +113,7 @@ TEST(StrToFloat, RaisesAnOverflowBeyondTheExtendedRange)
             StrToFloat(Text, Point);
             FAIL() << "accepted \"" << Text << "\"";
         } catch (const EOverflow &E) {
-            EXPECT_EQ(E.Message(), "„\u2068" + Text + "\u2069“ ist zu groß.");
+            EXPECT_EQ(E.Message(), "„" + Text + "“ ist zu groß.");
         }
     }
     // The largest extended value itself is fine.
@@ -144,8 +167,8 @@ TEST(StrToFloat, ErrorsArriveAsExceptionsWithTheirClassAndMessage)
         const char *Text;
         const std::type_info &Class;
         const char *Message;
-    } Cases[] = {{"x", typeid(EConvertError), "„\u2068x\u2069“ ist keine gültige Zahl."},
-                 {"1e9999", typeid(EOverflow), "„\u20681e9999\u2069“ ist zu groß."}};
+    } Cases[] = {{"x", typeid(EConvertError), "„x“ ist keine gültige Zahl. Bitte einen Betrag wie 120.50 eingeben."},
+                 {"1e9999", typeid(EOverflow), "„1e9999“ ist zu groß."}};
     for (const auto &Case : Cases) {
         try {
             StrToFloat(Case.Text, Point);

@@ -15,8 +15,9 @@ class TEdit;
 
 namespace Driver {
 
+// Paste is Ctrl+V; ShiftInsert is the other paste key, which some controls handle apart.
 enum class TKey {
-    Tab, BackTab, Return, KeypadEnter, Space, Backspace, SelectAll, Copy, Paste,
+    Tab, BackTab, Return, KeypadEnter, Space, Backspace, SelectAll, Copy, Paste, ShiftInsert,
     // The numeric keypad's decimal key as a US layout (a point) or a German one (a comma) types it.
     KeypadDecimalPoint, KeypadDecimalComma
 };

@@ -2,13 +2,17 @@
 #include "MainWindowFixture.h"
 
 #include "framework/FormDescription.h"
+#include "framework/Platform.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
 using Driver::TKey;
+using Platform::EditTextLimit;
 
 TEST_F(MainWindow, StartsWithEmptyBoxesAndTheFocusInTheGoodsValue)
 {
@@ -200,10 +204,10 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
     struct {
         const char *Typed;
         const char *Message;
-    } Cases[] = {{"abc", "„\u2068abc\u2069“ ist keine gültige Zahl."},
-                 {"", "„\u2068\u2069“ ist keine gültige Zahl."},
-                 {"1.5", "„\u20681.5\u2069“ ist keine gültige Zahl."},
-                 {"1e39", "„\u20681e39\u2069“ ist zu groß."}};
+    } Cases[] = {{"abc", "„abc“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."},
+                 {"", "Bitte einen Warenwert eingeben."},
+                 {"1.5", "„1.5“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."},
+                 {"1e39", "„1e39“ ist zu groß."}};
     for (const auto &Case : Cases) {
         TypeGoodsValue(Case.Typed);
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::optional<AnsiString>(Case.Message));
@@ -213,28 +217,112 @@ TEST_F(MainWindow, AnInvalidGoodsValueShowsTheErrorAndChangesNoBox)
     }
 }
 
-// A paste may bring far more than anyone types; the box keeps all of it, so that the calculation
-// sees exactly what is shown, and nothing is cut off silently.
-TEST_F(MainWindow, AnyLongPasteIsKeptWholeAndCalculatedAsItStands)
+// A paste may bring far more than anyone types. Up to the limit the box keeps all of it, so that
+// the calculation sees exactly what is shown; beyond it the paste is refused with a message and
+// the box keeps its text: nothing is ever cut off silently.
+TEST_F(MainWindow, APasteUpToTheLimitIsKeptWholeAndCalculatedAsItStands)
 {
-    const AnsiString Zeros(40'000, '0');
-    const AnsiString Blanks(40'000, ' ');
     const struct {
         const char *What;
         AnsiString Pasted;
         std::optional<const char *> Total; // none: the error box
-    } Cases[] = {{"leading zeros", Zeros + "120,5", "118,69"}, {"a letter after many blanks", "120,5" + Blanks + "x", std::nullopt}};
+        TKey Key = TKey::Paste;
+    } Cases[] = {{"leading zeros up to the limit", AnsiString(EditTextLimit - 5, '0') + "120,5", "118,69"},
+                 {"a letter after many blanks", "120,5" + AnsiString(EditTextLimit - 6, ' ') + "x", std::nullopt},
+                 // What a copy from a web page or a spreadsheet brings around the number.
+                 {"line breaks around the number", "\r\n120,5\r\n", "118,69"},
+                 {"line breaks around the number, Shift+Insert", "\r\n120,5\r\n", "118,69", TKey::ShiftInsert},
+                 {"Unix line breaks", "\n120,5\n", "118,69"},
+                 {"a line break inside the number", "120\r\n,5", std::nullopt}};
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.What);
         Form->edtZsumme->SetText("");
         TypeGoodsValue("");
         Driver::SetClipboardText(Case.Pasted);
-        Driver::Press(TKey::Paste);
+        Driver::Press(Case.Key);
         EXPECT_EQ(Form->edtWwert->GetText(), Case.Pasted);
         const std::optional<AnsiString> Box = Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); });
         EXPECT_EQ(Box.has_value(), !Case.Total.has_value());
         EXPECT_EQ(Form->edtZsumme->GetText(), Case.Total.value_or(""));
     }
+}
+
+TEST_F(MainWindow, ALineBreakInsideAPastedNumberIsShownInTheMessage)
+{
+    TypeGoodsValue("");
+    Driver::SetClipboardText("120\r\n,5\t");
+    Driver::Press(TKey::Paste);
+    EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }),
+              std::optional<AnsiString>("„120[Zeilenumbruch],5[Tab]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."));
+}
+
+const AnsiString TooLongMessage = "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld bleibt, wie er war.";
+
+TEST_F(MainWindow, APasteBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
+{
+    const AnsiString Full(EditTextLimit - 5, '0');
+    const struct {
+        const char *What;
+        AnsiString Before; // typed, the caret at its end
+        bool SelectAll;    // the paste replaces the whole text
+        AnsiString Pasted;
+        TKey Key = TKey::Paste;
+    } Cases[] = {{"a megabyte of digits", "50", true, AnsiString(1 << 20, '1')},
+                 {"a megabyte of digits, Shift+Insert", "50", true, AnsiString(1 << 20, '1'), TKey::ShiftInsert},
+                 {"one character too many", "50", true, AnsiString(EditTextLimit + 1, '1')},
+                 {"too long with what the box keeps", Full, false, "120,50"},
+                 // Characters are counted in UTF-16 units: an emoji counts twice.
+                 {"an emoji at the limit", "", true, AnsiString(EditTextLimit - 1, '1') + "😀"}};
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        TypeGoodsValue(Case.Before);
+        if (Case.SelectAll)
+            Driver::Press(TKey::SelectAll);
+        Driver::SetClipboardText(Case.Pasted);
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
+            Driver::Press(Case.Key);
+            Driver::ProcessEvents();
+        }), std::optional<AnsiString>(TooLongMessage));
+        EXPECT_EQ(Form->edtWwert->GetText(), Case.Before);
+        // The box still works: the kept text is calculated.
+        if (!Case.Before.empty()) {
+            EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }), std::nullopt);
+            EXPECT_NE(Form->edtZsumme->GetText(), "");
+        }
+    }
+}
+
+TEST_F(MainWindow, TypingBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
+{
+    const AnsiString Full = AnsiString(EditTextLimit - 3, '0') + "120";
+    Driver::SetClipboardText(Full);
+    TypeGoodsValue("");
+    Driver::Press(TKey::Paste);
+    ASSERT_EQ(Form->edtWwert->GetText(), Full);
+    const std::pair<const char *, std::function<void()>> Keys[] = {
+        {"a digit", [&] { Driver::TypeInto(*Form->edtWwert, "5"); }},
+        {"the keypad's decimal key", [&] {
+             Driver::TypeInto(*Form->edtWwert, ""); // the focus back from the last box
+             Driver::Press(TKey::KeypadDecimalComma);
+         }}};
+    for (const auto &[What, Type] : Keys) {
+        SCOPED_TRACE(What);
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
+            Type();
+            Driver::ProcessEvents();
+        }), std::optional<AnsiString>(TooLongMessage));
+        EXPECT_EQ(Form->edtWwert->GetText(), Full);
+    }
+    Calculate("120,5");
+    ExpectResults("0,00", "118,69", "1,81");
+}
+
+TEST_F(MainWindow, SettingATextBeyondTheLimitRaisesAndChangesNothing)
+{
+    Form->edtRabatt->SetText(AnsiString(EditTextLimit, '9'));
+    EXPECT_EQ(Form->edtRabatt->GetText(), AnsiString(EditTextLimit, '9'));
+    EXPECT_THROW(Form->edtRabatt->SetText(AnsiString(EditTextLimit + 1, '9')), Exception);
+    EXPECT_EQ(Form->edtRabatt->GetText(), AnsiString(EditTextLimit, '9'));
 }
 
 TEST_F(MainWindow, EnterInTheGoodsValueDoesNotCalculate)

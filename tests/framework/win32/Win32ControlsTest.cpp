@@ -36,12 +36,20 @@ protected:
 
 TEST_F(Win32Controls, TextsOfAnyLengthAndBeyondTheBasicPlaneComeBackAsTheyWent)
 {
-    AnsiString Long;
-    for (int I = 0; I < 40000; ++I)
-        Long += I % 7 == 0 ? "€" : I % 11 == 0 ? "\xF0\x9F\x98\x80" : "9"; // U+1F600 needs two UTF-16 units
+    // Captions of any length; an edit's text as far as its limit goes, counted in UTF-16 units.
+    AnsiString Long, AtEditLimit;
+    int Units = 0;
+    for (int I = 0; I < 40000; ++I) {
+        const bool TwoUnits = I % 7 != 0 && I % 11 == 0; // U+1F600 needs two UTF-16 units
+        const char *Character = I % 7 == 0 ? "€" : TwoUnits ? "\xF0\x9F\x98\x80" : "9";
+        Long += Character;
+        Units += TwoUnits ? 2 : 1;
+        if (Units <= Platform::EditTextLimit)
+            AtEditLimit += Character;
+    }
     const std::pair<TControl *, const char *> Controls[] = {{&Form, "form"}, {Edit, "edit"}, {Label, "label"}};
     for (const auto &[Control, Kind] : Controls) {
-        for (const AnsiString &Text : {AnsiString(), AnsiString("Zahlsumme €"), Long}) {
+        for (const AnsiString &Text : {AnsiString(), AnsiString("Zahlsumme €"), Control == Edit ? AtEditLimit : Long}) {
             Control->SetText(Text);
             EXPECT_EQ(Control->GetText(), Text) << Kind << " with " << Text.size() << " bytes";
         }

@@ -72,6 +72,7 @@ TQtKey QtKeyOf(TKey Key)
     case TKey::SelectAll: return {Qt::Key_A, Qt::ControlModifier};
     case TKey::Copy: return {Qt::Key_C, Qt::ControlModifier};
     case TKey::Paste: return {Qt::Key_V, Qt::ControlModifier};
+    case TKey::ShiftInsert: return {Qt::Key_Insert, Qt::ShiftModifier};
     case TKey::KeypadDecimalPoint: return {Qt::Key_Period, Qt::KeypadModifier};
     case TKey::KeypadDecimalComma: return {Qt::Key_Comma, Qt::KeypadModifier};
     }

@@ -30,7 +30,7 @@ struct TStroke {
     WORD Key;
     bool Control = false;
     bool Shift = false;
-    bool Extended = false; // the keypad's Enter
+    bool Extended = false; // the keypad's Enter, the Insert key
     // For a key whose character depends on the layout: the character it makes under the layout
     // the stroke stands for. TranslateMessage would give this machine's layout's, so the key-down
     // goes past it and this character follows.
@@ -49,6 +49,7 @@ TStroke StrokeOf(TKey Key)
     case TKey::SelectAll: return {'A', true};
     case TKey::Copy: return {'C', true};
     case TKey::Paste: return {'V', true};
+    case TKey::ShiftInsert: return {VK_INSERT, false, true, true};
     case TKey::KeypadDecimalPoint: return {VK_DECIMAL, false, false, false, L'.'};
     case TKey::KeypadDecimalComma: return {VK_DECIMAL, false, false, false, L','};
     }

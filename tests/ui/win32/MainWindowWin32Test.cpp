@@ -3,6 +3,7 @@
 // error box that belongs to the form.
 #include "tests/ui/MainWindowFixture.h"
 
+#include "framework/Platform.h"
 #include "framework/win32/Win32Icon.h"
 #include "framework/win32/Win32Window.h"
 #include "ui/MainIcon.xpm"
@@ -53,7 +54,7 @@ TEST_F(MainWindow, EachControlIsTheStandardControlOfItsClass)
             EXPECT_EQ(ClassOf(Window), L"Edit");
             EXPECT_TRUE(StyleOf(*Edit) & WS_TABSTOP);
             EXPECT_EQ((StyleOf(*Edit) & ES_READONLY) != 0, Edit->ReadOnly());
-            EXPECT_GT(SendMessageW(Window, EM_GETLIMITTEXT, 0, 0), 32767); // any length
+            EXPECT_EQ(SendMessageW(Window, EM_GETLIMITTEXT, 0, 0), Platform::EditTextLimit);
         } else if (dynamic_cast<TButton *>(Control)) {
             EXPECT_EQ(ClassOf(Window), L"Button");
             EXPECT_TRUE(StyleOf(*Control) & WS_TABSTOP);
