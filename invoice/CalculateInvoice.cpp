@@ -1,8 +1,9 @@
-#include "invoice.h"
+#include "CalculateInvoice.h"
 
 #include "InvoiceRule.h"
+#include "runtime/FormatFloat.h"
 #include "runtime/NumberErrors.h"
-#include "runtime/NumberText.h"
+#include "runtime/StrToFloat.h"
 
 #include <cmath>
 
