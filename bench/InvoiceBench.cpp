@@ -1,6 +1,6 @@
 // CalculateInvoice against a naive implementation and against the least a correct one must do.
+#include "invoice/CalculateInvoice.h"
 #include "invoice/InvoiceRule.h"
-#include "invoice/invoice.h"
 
 #include <benchmark/benchmark.h>
 

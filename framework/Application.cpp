@@ -12,8 +12,6 @@ TApplication *const Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr), FTitle(Platform::ProgramName()) {}
 
-TApplication::~TApplication() { ShutDown(); }
-
 void TApplication::Initialize()
 {
     if (!Platform::IsInitialized())

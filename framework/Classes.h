@@ -23,7 +23,6 @@ public:
     explicit TComponent(TComponent *AOwner);
     ~TComponent() override;
 
-    TComponent *Owner() const { return FOwner; }
     const AnsiString &Name() const { return FName; }
     void SetName(const AnsiString &Value) { FName = Value; }
 

@@ -1,5 +1,7 @@
 // Turns a parsed form description into controls: creates them, sets their properties and binds
 // the form's published fields and handlers.
+#include "FormReader.h"
+
 #include "FormDescription.h"
 #include "Forms.h"
 #include "StdCtrls.h"
@@ -155,8 +157,13 @@ const std::vector<TPropertySetter> &Properties()
             });
         }),
         Property<TForm>("Caption", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
-        Property<TForm>("PixelsPerInch", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetPixelsPerInch(IntegerOf(Prop, Ctx)); }),
-        Property<TForm>("TextHeight", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetTextHeight(IntegerOf(Prop, Ctx)); }),
+        // Places and sizes are designed at 96 dpi, from which the backends scale to the screen; the
+        // designer's text height is not needed to lay the form out.
+        Property<TForm>("PixelsPerInch", [](TForm &, const auto &Prop, auto &Ctx) {
+            if (IntegerOf(Prop, Ctx) != 96)
+                Ctx.Fail(Prop.Line, "nur PixelsPerInch = 96 wird unterstützt");
+        }),
+        Property<TForm>("TextHeight", [](TForm &, const auto &Prop, auto &Ctx) { IntegerOf(Prop, Ctx); }),
     };
     return Table;
 }
@@ -233,18 +240,18 @@ void BindFields(const TDescriptionObject &Root, TReadContext &Context)
 
 } // namespace
 
-void TForm::ReadDescription(const TFormBinding &Binding)
+void ReadFormDescription(TForm &Form, const TFormBinding &Binding)
 {
     const TDescriptionObject Root = ParseFormDescription(Binding.Description, Binding.ClassName);
-    TReadContext Context{Binding.ClassName, *this, Binding, {}};
+    TReadContext Context{Binding.ClassName, Form, Binding, {}};
     if (Root.ClassName != Binding.ClassName)
         Context.Fail(Root.Line, "die Beschreibung ist für " + Root.ClassName + ", nicht für " + Binding.ClassName);
-    SetName(Root.Name);
-    ApplyProperties(*this, Root, Context);
-    CreateChildren(*this, Root, Context);
+    Form.SetName(Root.Name);
+    ApplyProperties(Form, Root, Context);
+    CreateChildren(Form, Root, Context);
     for (const auto &Fixup : Context.Fixups)
         Fixup();
     BindFields(Root, Context);
     if (Binding.Icon)
-        SetIcon(*Binding.Icon);
+        Form.SetIcon(*Binding.Icon);
 }

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "FormBinding.h"
+#include "FormReader.h"
 #include "runtime/Exception.h"
 
 // A top-level window whose controls come from its form description. Left, Top, Width and Height
@@ -16,21 +17,7 @@ public:
     // The picture in the window's title bar and task switcher.
     void SetIcon(const TIcon &Icon);
 
-    // The density the description was designed at; the platform scales for other screens.
-    int PixelsPerInch() const { return FPixelsPerInch; }
-    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
-    int TextHeight() const { return FTextHeight; }
-    void SetTextHeight(int Value) { FTextHeight = Value; }
-
     void Show();
-
-    // Creates the controls of the description, sets their properties and binds the published
-    // fields and handlers. Raises Exception, naming the line, for a description that is wrong.
-    void ReadDescription(const TFormBinding &Binding);
-
-private:
-    int FPixelsPerInch = 96;
-    int FTextHeight = 13;
 };
 
 // Creates a form of class T with its description read, like TApplication::CreateForm but for
@@ -39,7 +26,7 @@ template <typename T>
 T *CreateFormOf(TComponent *Owner)
 {
     auto Form = std::make_unique<T>(Owner);
-    Form->ReadDescription(FormBindingOf(static_cast<const T *>(nullptr)));
+    ReadFormDescription(*Form, FormBindingOf(static_cast<const T *>(nullptr)));
     return Form.release();
 }
 
@@ -47,7 +34,6 @@ T *CreateFormOf(TComponent *Owner)
 class TApplication : public TComponent {
 public:
     TApplication();
-    ~TApplication() override;
 
     // Connects to the desktop. Raises Exception when there is no display to show a window on.
     void Initialize();

@@ -5,6 +5,7 @@
 #include "DescriptionWriter.h"
 #include "Toolkit.h"
 
+#include "framework/FormReader.h"
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 
@@ -68,7 +69,7 @@ void ReadAndFree(const std::string &Text)
 {
     const auto Form = std::make_unique<TFuzzForm>(nullptr);
     try {
-        Form->ReadDescription(BindingFor(Text.c_str()));
+        ReadFormDescription(*Form, BindingFor(Text.c_str()));
     } catch (const Exception &) {
         return; // the form, with whatever it created so far, is freed all the same
     }

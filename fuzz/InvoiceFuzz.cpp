@@ -1,10 +1,10 @@
 // Every text either raises an error derived from Exception, the same one StrToFloat raises for
 // it (a blank text: the request for a goods value), or gives the three amounts that the exact reference formatter gives for the rule's values.
 #include "ReferenceNumbers.h"
+#include "invoice/CalculateInvoice.h"
 #include "invoice/InvoiceRule.h"
-#include "invoice/invoice.h"
 #include "runtime/Exception.h"
-#include "runtime/NumberText.h"
+#include "runtime/StrToFloat.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "FormatFloat.h"
 
 #include "Exception.h"
 #include "QuoteForMessage.h"

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "StrToFloat.h"
 
 #include "Ascii.h"
 #include "ExtendedFromText.h"

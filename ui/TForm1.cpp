@@ -1,6 +1,6 @@
 #include "TForm1.h"
 
-#include "invoice/invoice.h"
+#include "invoice/CalculateInvoice.h"
 
 #include "MainIcon.xpm"
 

@@ -21,7 +21,7 @@ namespace {
 // arguments; Qt sees the program's name and the platform that was found to work.
 char QtProgramName[] = "zahlsumme";
 char QtPlatformOption[] = "-platform";
-QByteArray QtPlatform;
+QByteArray QtPlatformName;
 int QtArgc;
 char *QtArgv[4];
 
@@ -45,11 +45,11 @@ namespace Platform {
 void Initialize()
 {
     const TReachablePlatform Reachable;
-    QtPlatform = Reachable.Name();
+    QtPlatformName = Reachable.Name();
     QtArgc = 3; // Qt takes the arguments it reads out of the list
     QtArgv[0] = QtProgramName;
     QtArgv[1] = QtPlatformOption;
-    QtArgv[2] = QtPlatform.data();
+    QtArgv[2] = QtPlatformName.data();
     QtArgv[3] = nullptr;
     QtApplication = new QApplication(QtArgc, QtArgv);
     // A Wayland shell finds the launcher and the icon of a window by its app id, the desktop

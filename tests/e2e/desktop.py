@@ -5,11 +5,12 @@ The program to start is ZAHLSUMME, run through the words of ZAHLSUMME_LAUNCHER w
 on each X server (for example "openbox"). Under Wine, ZAHLSUMME_MESSAGE_BOX_READER and
 ZAHLSUMME_CLIPBOARD_WRITER name the Windows helpers of tools/win32 that read a message box's text and
 set the clipboard. Controls are found by their names in the form description, which gives their
-places in the window's client area.
+places in the window's client area; FORM_LAYOUT names tools/form-layout, which reads them with the
+framework's own parser.
 """
 
+import functools
 import os
-import re
 import shlex
 import shutil
 import signal
@@ -58,32 +59,19 @@ def program_command():
     return [*launcher(), os.environ["ZAHLSUMME"]]
 
 
-def read_layout(path=FORM):
-    """The controls of a form description: name -> (left, top, width, height) in the client area.
-    The form's own block gives its outer place on the screen and is left out."""
-    layout, names = {}, []
-    for line in open(path, encoding="utf-8"):
-        line = line.strip()
-        block = re.fullmatch(r"object (\w+): \w+", line)
-        if block:
-            names.append(block.group(1))
-            if len(names) > 1:
-                layout[names[-1]] = {}
-        elif line == "end":
-            names.pop()
-        elif len(names) > 1:
-            name, _, value = line.partition(" = ")
-            if name in ("Left", "Top", "Width", "Height"):
-                layout[names[-1]][name] = int(value)
-    return {name: (box["Left"], box["Top"], box["Width"], box["Height"]) for name, box in layout.items()}
-
-
-LAYOUT = read_layout()
+@functools.cache
+def layout():
+    """The controls of the main window: name -> (left, top, width, height) in the client area."""
+    controls = {}
+    for line in run([os.environ["FORM_LAYOUT"], FORM], os.environ).splitlines():
+        name, *place = line.split()
+        controls[name] = tuple(map(int, place))
+    return controls
 
 
 def centre(control, scale=1.0):
     """The centre of a control in the window's client area, in pixels of a screen at scale."""
-    left, top, width, height = LAYOUT[control]
+    left, top, width, height = layout()[control]
     return int((left + width // 2) * scale), int((top + height // 2) * scale)
 
 
@@ -237,9 +225,6 @@ class Program:
     def key(self, *keys):
         run(["xdotool", "key", "--delay", "30", *keys], self.server.env)
 
-    def clipboard(self):
-        return run(["xclip", "-o", "-selection", "clipboard"], self.server.env, check=False)
-
     def clipboard_or_none(self):
         """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
         does not answer with a text)."""
@@ -307,7 +292,7 @@ class Program:
         self.focus(box)
         self.set_clipboard("")
         self.key("ctrl+c")
-        return wait_for(self.clipboard, "the message").partition("\n")[2]
+        return wait_for(self.clipboard_or_none, "the message").partition("\n")[2]
 
     def close_box(self, box):
         """Confirms a box with Enter and gives the focus back to the main window."""

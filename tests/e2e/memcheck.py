@@ -1,7 +1,7 @@
 """One start-calculate-close cycle of the built program under valgrind's memcheck, on its own Xvfb.
 
 Usage: ZAHLSUMME=build/app/zahlsumme SEND_CLOSE_REQUEST=build/tools/send-close-request \\
-       python3 tests/e2e/memcheck.py
+       FORM_LAYOUT=build/tools/form-layout python3 tests/e2e/memcheck.py
 Exits 0 when memcheck found no error and no definite or indirect leak; its full log is in
 memcheck.log in the current folder.
 """

@@ -1,6 +1,7 @@
 """Takes the README's screenshot: the real window under Xvfb, German settings, after 120,5.
 
-Usage: ZAHLSUMME=build/app/zahlsumme python3 tests/e2e/screenshot.py docs/zahlsumme.png [ENV=VALUE ...]
+Usage: ZAHLSUMME=build/app/zahlsumme FORM_LAYOUT=build/tools/form-layout python3 tests/e2e/screenshot.py docs/zahlsumme.png \
+       [ENV=VALUE ...]
 Extra ENV=VALUE pairs go to the program, e.g. QT_SCALE_FACTOR=2. DARK=1 gives the program a dark
 palette the way a user sets one, through the qt6ct platform theme (apt-get install qt6ct).
 WAYLAND=1 takes it under Weston instead, with the title bar the toolkit draws there.

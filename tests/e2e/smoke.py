@@ -1,6 +1,7 @@
 """Starts an installed zahlsumme under its own Xvfb, sees its window, closes it: exit code 0.
 
-Usage: ZAHLSUMME=/usr/bin/zahlsumme SEND_CLOSE_REQUEST=build/tools/send-close-request python3 tests/e2e/smoke.py
+Usage: ZAHLSUMME=/usr/bin/zahlsumme SEND_CLOSE_REQUEST=build/tools/send-close-request FORM_LAYOUT=build/tools/form-layout \
+       python3 tests/e2e/smoke.py
 """
 
 import sys

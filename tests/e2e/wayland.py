@@ -197,9 +197,6 @@ class WaylandProgram(Program):
                                 timeout=TIMEOUT)
         return result.stdout if result.returncode == 0 else None
 
-    def clipboard(self):
-        return self.clipboard_or_none() or ""
-
     def set_clipboard(self, text):
         # wl-copy serves the text from the background until another client takes the clipboard.
         command = ["wl-copy", "--clear"] if text == "" else ["wl-copy"]

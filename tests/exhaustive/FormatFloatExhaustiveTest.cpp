@@ -3,7 +3,7 @@
 #include "Parallel.h"
 #include "RandomNumbers.h"
 #include "ReferenceNumbers.h"
-#include "runtime/NumberText.h"
+#include "runtime/FormatFloat.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "RandomNumbers.h"
 #include "ReferenceNumbers.h"
 #include "runtime/Exception.h"
-#include "runtime/NumberText.h"
+#include "runtime/StrToFloat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // The form-description reader, on a small form of the tests' own.
+#include "framework/FormReader.h"
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "tests/support/Driver.h"
@@ -37,8 +38,8 @@ TFormBinding BindingFor(const char *Description)
 const char *const GoodDescription = R"(object TestForm: TTestForm
   Caption = 'It''s a #test'
   Font.Style = [fsBold, fsItalic]
-  PixelsPerInch = 120
-  TextHeight = 16
+  PixelsPerInch = 96
+  TextHeight = 13
   object lblValue: TLabel
     Caption = 'Preis in '#8364' '#8364
     FocusControl = edtValue
@@ -57,7 +58,7 @@ end
 std::unique_ptr<TTestForm> Read(const char *Description)
 {
     auto Form = std::make_unique<TTestForm>(nullptr);
-    Form->ReadDescription(BindingFor(Description));
+    ReadFormDescription(*Form, BindingFor(Description));
     return Form;
 }
 
@@ -68,9 +69,6 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     EXPECT_EQ(Form->Caption(), "It's a #test");
     EXPECT_TRUE(Form->Font().Bold);
     EXPECT_TRUE(Form->Font().Italic);
-    // Only the framework keeps these: the density and text height the form was designed with.
-    EXPECT_EQ(Form->PixelsPerInch(), 120);
-    EXPECT_EQ(Form->TextHeight(), 16);
     ASSERT_NE(Form->lblValue, nullptr);
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
@@ -127,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"handler on a control without the event", UnknownHandlerOnEdit.c_str(), 3, "unbekannte Eigenschaft „OnClick“"},
     TBadDescription{"unknown colour", UnknownColor.c_str(), 3, "unbekannte Farbe"},
     TBadDescription{"surrogate character code", BadCharacterCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
+                    "nur PixelsPerInch = 96"},
+    TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
+                    "erwartet eine ganze Zahl"},
     TBadDescription{"unknown class", "object TestForm: TTestForm\n  object edtValue: TMemo\n  end\nend\n", 2,
                     "unbekannte Klasse „TMemo“"},
     TBadDescription{"unknown handler",
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
 TEST(FormReader, AFailedReadLeavesNothingBehind)
 {
     auto Form = std::make_unique<TTestForm>(nullptr);
-    EXPECT_THROW(Form->ReadDescription(BindingFor(UnknownProperty.c_str())), Exception);
+    EXPECT_THROW(ReadFormDescription(*Form, BindingFor(UnknownProperty.c_str())), Exception);
     EXPECT_GT(Form->ComponentCount(), 0); // the error came after the first control was made
     // The controls made before the error go with the form, widgets and windows included: a
     // control left over keeps its widget, which the toolkit still lists.

@@ -1,4 +1,4 @@
-#include "invoice/invoice.h"
+#include "invoice/CalculateInvoice.h"
 #include "runtime/Exception.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "runtime/Exception.h"
-#include "runtime/NumberText.h"
+#include "runtime/FormatFloat.h"
 
 #include <gtest/gtest.h>
 

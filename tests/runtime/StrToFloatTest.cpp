@@ -1,6 +1,6 @@
 #include "runtime/Exception.h"
-#include "runtime/NumberText.h"
 #include "runtime/QuoteForMessage.h"
+#include "runtime/StrToFloat.h"
 
 #include <gtest/gtest.h>
 

@@ -173,7 +173,7 @@ QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole 
 }
 
 template <typename T>
-QWidget &Expect(const TWidgetHandle &Handle)
+QWidget &WidgetOfKind(const TWidgetHandle &Handle)
 {
     if (!Handle.Is<T>() || !Handle.Widget)
         throw Exception("Diese Eigenschaft gibt es für „" + Handle.Control().Name() + "“ nicht.");
@@ -321,13 +321,13 @@ void SetFocus(TWidgetHandle &Handle) { Handle.Widget->setFocus(Qt::OtherFocusRea
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    static_cast<QLineEdit &>(Expect<TEdit>(Edit)).setReadOnly(ReadOnly);
+    static_cast<QLineEdit &>(WidgetOfKind<TEdit>(Edit)).setReadOnly(ReadOnly);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Qt's accessibility names a box after the label whose buddy it is.
-    static_cast<TQtLabel &>(Expect<TLabel>(Label)).SetBox(Box ? Box->Widget.data() : nullptr);
+    static_cast<TQtLabel &>(WidgetOfKind<TLabel>(Label)).SetBox(Box ? Box->Widget.data() : nullptr);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
@@ -340,7 +340,7 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
     QIcon QtIcon(Pixmap);
     // Twice the size without smoothing, so that a title bar at double density shows it sharp.
     QtIcon.addPixmap(Pixmap.scaled(Pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    Expect<TForm>(Form).setWindowIcon(QtIcon);
+    WidgetOfKind<TForm>(Form).setWindowIcon(QtIcon);
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(QtIcon); // the error box shows it too
 }

@@ -14,8 +14,3 @@ long double StrToFloat(const AnsiString &Text);
 // True when Text holds nothing but the blanks that StrToFloat allows around a number: a box that
 // looks empty.
 bool IsBlankText(const AnsiString &Text);
-
-// Formats Value with the pattern "0" or "0." followed by zeros (one decimal for each zero):
-// the exact value rounded half away from zero, never "-0". Raises Exception for other patterns.
-AnsiString FormatFloat(const AnsiString &Pattern, long double Value, const TFormatSettings &Settings);
-AnsiString FormatFloat(const AnsiString &Pattern, long double Value);

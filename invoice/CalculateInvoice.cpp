@@ -1,9 +1,10 @@
-#include "invoice.h"
+#include "CalculateInvoice.h"
 
 #include "InvoiceRule.h"
 #include "runtime/Exception.h"
+#include "runtime/FormatFloat.h"
 #include "runtime/NumberErrors.h"
-#include "runtime/NumberText.h"
+#include "runtime/StrToFloat.h"
 
 #include <cmath>
 
