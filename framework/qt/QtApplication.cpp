@@ -52,6 +52,9 @@ void Initialize()
     QtArgv[2] = QtPlatformName.data();
     QtArgv[3] = nullptr;
     QtApplication = new QApplication(QtArgc, QtArgv);
+    // A Wayland shell finds the launcher and the icon of a window by its app id, the desktop
+    // entry's id; on X it goes by WM_CLASS, which stays the program's name.
+    QGuiApplication::setDesktopFileName(ZAHLSUMME_APP_ID);
     LoadGermanTexts(*QtApplication);
     QApplication::setQuitOnLastWindowClosed(false); // only the main form ends the program
 }

@@ -58,6 +58,13 @@ bool PluginInstalled(const QByteArray &Name)
     return false;
 }
 
+// The compositor's name as the messages show it: Wayland's own default when none is named.
+QByteArray WaylandName()
+{
+    const QByteArray Name = qgetenv("WAYLAND_DISPLAY");
+    return Name.isEmpty() ? "wayland-0" : Name;
+}
+
 // The Wayland client library is asked exactly as Qt's plugin will ask it: WAYLAND_DISPLAY as a
 // name in XDG_RUNTIME_DIR or as an absolute path, "wayland-0" when unset. It is loaded only
 // for this question, and its complaints are kept off standard error.
@@ -65,10 +72,7 @@ TReason WhyNotWaylandCompositor()
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return std::nullopt; // a socket handed over by the compositor that started the program
-    QByteArray Name = qgetenv("WAYLAND_DISPLAY");
-    if (Name.isEmpty())
-        Name = "wayland-0";
-    const TReason Unreachable = "Die Wayland-Anzeige „" + Text(Name) + "“ lässt sich nicht öffnen.";
+    const TReason Unreachable = "Die Wayland-Anzeige „" + Text(WaylandName()) + "“ lässt sich nicht öffnen.";
     QLibrary Client("wayland-client", 0);
     using TConnect = void *(*)(const char *);
     using TDisconnect = void (*)(void *);
@@ -85,6 +89,15 @@ TReason WhyNotWaylandCompositor()
         return Unreachable;
     Disconnect(Display);
     return std::nullopt;
+}
+
+// Qt's own choice in a Wayland session: its plugin, which Debian packages apart, and the compositor.
+TReason WhyNotWayland()
+{
+    if (!PluginInstalled("wayland"))
+        return "Die Wayland-Anzeige „" + Text(WaylandName()) +
+               "“ lässt sich nicht nutzen: Die Wayland-Unterstützung fehlt (Paket qt6-wayland).";
+    return WhyNotWaylandCompositor();
 }
 
 TReason WhyNot(const QByteArray &Entry, xcb_connection_t *&XConnection)
@@ -122,10 +135,16 @@ TReachablePlatform::TReachablePlatform()
         }
         throw Exception(First ? *First : Unavailable(Chosen));
     }
-    // A WAYLAND_DISPLAY left over in an ssh or sudo shell must not stop a working X display.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && PluginInstalled("wayland") && !WhyNotWaylandCompositor()) {
-        FName = "wayland";
-        return;
+    // A WAYLAND_DISPLAY left over in an ssh or sudo shell must not stop a working X display;
+    // without any X display named, why Wayland does not work is the user's concern.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        const TReason Reason = WhyNotWayland();
+        if (!Reason) {
+            FName = "wayland";
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            throw Exception(*Reason);
     }
     if (const TReason Reason = WhyNotX(FXConnection))
         throw Exception(*Reason);

@@ -4,6 +4,7 @@ Usage: ZAHLSUMME=build/app/zahlsumme FORM_LAYOUT=build/tools/form-layout python3
        [ENV=VALUE ...]
 Extra ENV=VALUE pairs go to the program, e.g. QT_SCALE_FACTOR=2. DARK=1 gives the program a dark
 palette the way a user sets one, through the qt6ct platform theme (apt-get install qt6ct).
+WAYLAND=1 takes it under Weston instead, with the title bar the toolkit draws there.
 """
 
 import os
@@ -11,12 +12,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
-from desktop import TIMEOUT, Program, XServer
+from desktop import TIMEOUT, Program, XServer, run
+from wayland import WaylandProgram, WestonServer
 
 
 def main(target, *settings):
-    server = XServer(screen="1920x1200x24")
+    wayland = "WAYLAND=1" in settings
+    server = WestonServer() if wayland else XServer(screen="1920x1200x24")
+    settings = [setting for setting in settings if setting != "WAYLAND=1"]
     try:
         for setting in settings:
             name, _, value = setting.partition("=")
@@ -25,7 +30,8 @@ def main(target, *settings):
         if server.env.pop("DARK", None):
             config = dark_theme_config()
             server.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
-        app = Program(server, "de_DE.UTF-8", scale=float(server.env.get("QT_SCALE_FACTOR", "1")))
+        program = WaylandProgram if wayland else Program
+        app = program(server, "de_DE.UTF-8", scale=float(server.env.get("QT_SCALE_FACTOR", "1")))
         try:
             app.click_on("edtWwert")
             app.type("120,5")
@@ -33,7 +39,15 @@ def main(target, *settings):
             app.copy_box("edtZsumme")  # waits until the total is there
             app.key("End")  # no selection in the picture
             app.click_on("edtWwert")  # the cursor behind the goods value
-            subprocess.run(["import", "-window", str(app.window), target], env=server.env, timeout=TIMEOUT, check=True)
+            if wayland:
+                # Weston draws the pointer into its picture: away from the window with it.
+                run(["xdotool", "mousemove", "--window", str(server.output), "2", "2"], server.env)
+                time.sleep(0.5)
+                left, top, right, bottom = app.view(app.window)["place"]
+                capture = ["-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage"]
+            else:
+                capture = ["-window", str(app.window)]
+            subprocess.run(["import", *capture, target], env=server.env, timeout=TIMEOUT, check=True)
         finally:
             app.stop()
     finally:

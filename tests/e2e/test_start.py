@@ -41,7 +41,7 @@ class WithoutDisplay(unittest.TestCase):
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertTrue(err.endswith("\n"), err)
                 self.assertTrue(err.startswith("zahlsumme: "), err)
-                self.assertIn("grafische Anzeige", err)
+                self.assertRegex(err, "grafische Anzeige|Wayland-Anzeige")
 
 
 class WindowWithAStaleWaylandName(WindowTest):

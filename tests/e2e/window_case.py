@@ -18,6 +18,7 @@ TOO_LONG = "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld 
 
 
 class WindowTest(unittest.TestCase):
+    PROGRAM = Program  # the driver: desktop.py's for X, wayland.py's on Weston
     LANG = "de_DE.UTF-8"
     ARGS = ()
     ENV = None
@@ -29,7 +30,7 @@ class WindowTest(unittest.TestCase):
         cls.addClassCleanup(cls.server.stop)
 
     def setUp(self):
-        self.app = Program(self.server, self.LANG, self.ARGS, env=self.ENV, screen_reader=self.SCREEN_READER)
+        self.app = self.PROGRAM(self.server, self.LANG, self.ARGS, env=self.ENV, screen_reader=self.SCREEN_READER)
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):

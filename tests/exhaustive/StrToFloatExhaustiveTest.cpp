@@ -53,15 +53,16 @@ std::optional<std::string> Mismatch(const std::string &Text, std::uint64_t Index
 {
     static const char *const Blanks[] = {"", " ", "\t", "\u00A0", "\u2009", "\u202F", "\r\n", "\n"};
     const std::uint64_t Bits = RandomBits(Index, 99);
-    std::string Variant = Text;
-    TFormatSettings Settings{"."};
-    if (Bits % 2 == 1) {
-        const auto Point = Variant.find('.');
-        if (Point != std::string::npos)
-            Variant.replace(Point, 1, ",");
-        Settings.DecimalSeparator = ",";
-    }
-    Variant = Blanks[(Bits >> 1) % 8] + Variant + Blanks[(Bits >> 4) % 8];
+    const bool Comma = Bits % 2 == 1;
+    const TFormatSettings Settings{Comma ? "," : "."};
+    // Built by appending and set by character: GCC 12 at -O3 takes std::string's inserts, replaces
+    // and assignments of a C string for overlapping copies (-Wrestrict, a false positive).
+    std::string Variant = Blanks[(Bits >> 1) % 8];
+    const std::size_t Start = Variant.size();
+    Variant += Text;
+    Variant += Blanks[(Bits >> 4) % 8];
+    if (const auto Point = Variant.find('.', Start); Comma && Point != std::string::npos)
+        Variant[Point] = ',';
 
     constexpr long double Infinity = std::numeric_limits<long double>::infinity();
     long double Read = 0;
@@ -105,9 +106,10 @@ std::string NearFloatMidpoint(std::uint64_t Index)
         const std::size_t First = Exact.find_first_not_of("0.");
         const std::size_t Keep = std::min(Exact.size(), First + 1 + static_cast<std::size_t>((Bits >> 42) % 45));
         std::string Cut = Exact.substr(0, Keep);
-        if (Cut.find('.') == std::string::npos && Keep < Exact.size())
-            Cut += "e" + std::to_string(Exact.find('.') == std::string::npos ? Exact.size() - Keep
-                                                                                : Exact.find('.') - Keep);
+        if (Cut.find('.') == std::string::npos && Keep < Exact.size()) {
+            Cut += 'e';
+            Cut += std::to_string(Exact.find('.') == std::string::npos ? Exact.size() - Keep : Exact.find('.') - Keep);
+        }
         return Sign + Cut;
     }
     }
@@ -119,7 +121,7 @@ std::string LongDigitString(std::uint64_t Index)
     const std::uint64_t Bits = RandomBits(Index, 20);
     const std::size_t Count = Bits % 16 == 0 ? 100 + Bits % 1900 : 20 + Bits % 60;
     std::string Text = Digits(RandomBits(Index, 21), Count, Index);
-    Text.insert((Bits >> 16) % (Count + 1), ".");
+    Text.insert((Bits >> 16) % (Count + 1), 1, '.');
     const long long Exponent = static_cast<long long>((Bits >> 32) % 9000) - 4500 - static_cast<long long>(Count) / 2;
     return ((Bits >> 50) % 2 ? "-" : "") + Text + "e" + std::to_string(Exponent);
 }
@@ -131,7 +133,7 @@ std::string AnyExponent(std::uint64_t Index)
     const std::uint64_t Bits = RandomBits(Index, 30);
     std::string Text = Digits(RandomBits(Index, 31), 1 + Bits % 25, Index);
     if (Text.size() > 1)
-        Text.insert(1, ".");
+        Text.insert(1, 1, '.');
     const long long Exponent = static_cast<long long>((Bits >> 8) % 9930) - 4970;
     return ((Bits >> 40) % 2 ? "-" : "") + Text + ((Bits >> 41) % 2 ? "e" : "E") + std::to_string(Exponent);
 }

@@ -14,7 +14,9 @@ protected:
     void SetUp() override
     {
         SavedSettings = FormatSettings;
-        FormatSettings.DecimalSeparator = ",";
+        // The whole settings, not the separator alone: GCC 12 at -O3 takes assigning a C string to
+        // it for an overlapping copy (-Wrestrict, a false positive).
+        FormatSettings = TFormatSettings{","};
         // The program's main form, as in the program: the error box belongs to it.
         ASSERT_EQ(Application->MainForm(), nullptr);
         Application->CreateForm(Form);

@@ -305,10 +305,11 @@ TEST_F(MainWindow, TypingBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
              Driver::TypeInto(*Form->edtWwert, ""); // the focus back from the last box
              Driver::Press(TKey::KeypadDecimalComma);
          }}};
-    for (const auto &[What, Type] : Keys) {
-        SCOPED_TRACE(What);
+    // Not a structured binding: Clang before 16 lets no lambda capture one.
+    for (const auto &Key : Keys) {
+        SCOPED_TRACE(Key.first);
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
-            Type();
+            Key.second();
             Driver::ProcessEvents();
         }), std::optional<AnsiString>(TooLongMessage));
         EXPECT_EQ(Form->edtWwert->GetText(), Full);

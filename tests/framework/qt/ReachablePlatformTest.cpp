@@ -65,11 +65,12 @@ TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
         EXPECT_EQ(Message, Case.Message);
 }
 
-// No X server listens on display 4711, and no compositor at the Wayland name "stale-0".
+// No X server listens on display 4711, and no compositor at the Wayland name "stale-0"; Qt's
+// Wayland plugin is installed (scripts/install-deps).
 INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"nothing set", {}, nullptr, "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
     TPlatformCase{"a stale Wayland name without X", {{"WAYLAND_DISPLAY", "stale-0"}}, nullptr,
-                  "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
+                  "Die Wayland-Anzeige „stale-0“ lässt sich nicht öffnen."},
     TPlatformCase{"a stale Wayland name and an unreachable X display", {{"WAYLAND_DISPLAY", "stale-0"}, {"DISPLAY", ":4711"}},
                   nullptr, "Die grafische Anzeige „:4711“ lässt sich nicht öffnen."},
     TPlatformCase{"X chosen without a display", {{"QT_QPA_PLATFORM", "xcb"}}, nullptr,

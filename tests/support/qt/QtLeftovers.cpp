@@ -15,11 +15,16 @@ std::vector<std::string> LeftoverWidgets()
         // kept by Qt for as long as the screen is there.
         if (Widget->windowType() == Qt::Desktop)
             continue;
+        // Appended piece by piece: GCC 12 at -O3 takes a C string put before a temporary
+        // std::string for an overlapping copy (-Wrestrict, a false positive).
         std::string Line = Widget->metaObject()->className();
-        if (const TWidgetHandle *Handle = HandleOf(Widget))
-            Line += " of " + Handle->Control().Name();
-        else if (!Widget->objectName().isEmpty())
-            Line += " " + Widget->objectName().toStdString();
+        if (const TWidgetHandle *Handle = HandleOf(Widget)) {
+            Line += " of ";
+            Line += Handle->Control().Name();
+        } else if (!Widget->objectName().isEmpty()) {
+            Line += ' ';
+            Line += Widget->objectName().toStdString();
+        }
         Found.push_back(Line);
     }
     return Found;
