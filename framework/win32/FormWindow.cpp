@@ -1,6 +1,7 @@
 // The window procedure of forms and the additions to the standard EDIT and BUTTON controls.
+#include "Clipboard.h"
 #include "Win32Window.h"
-#include "WideText.h"
+#include "runtime/win32/WideText.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
@@ -67,16 +68,8 @@ void RefuseLongText(HWND Edit) { PostMessageW(Edit, TextRefusedMessage, 0, 0); }
 // The clipboard's text, or nothing when it holds none or another program has it open.
 std::optional<std::wstring> ClipboardText(HWND Window)
 {
-    if (!OpenClipboard(Window))
-        return std::nullopt;
-    std::optional<std::wstring> Text;
-    if (HANDLE Data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto *Locked = static_cast<const wchar_t *>(GlobalLock(Data))) {
-            Text = std::wstring(Locked);
-            GlobalUnlock(Data);
-        }
-    CloseClipboard();
-    return Text;
+    const TOpenClipboard Clipboard(Window);
+    return Clipboard.IsOpen() ? Clipboard.Text() : std::nullopt;
 }
 
 // A paste into an edit box: the whole clipboard text replaces the selection, where the

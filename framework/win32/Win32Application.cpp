@@ -1,6 +1,6 @@
 // The application's half on Win32: the window class, the message loop and the error box.
 #include "Win32Window.h"
-#include "WideText.h"
+#include "runtime/win32/WideText.h"
 
 #include "framework/Platform.h"
 #include "runtime/Exception.h"
@@ -34,7 +34,11 @@ void RunEventLoop()
 
 void QuitEventLoop() { PostQuitMessage(0); }
 
-void ShutDown() { DestroyBackendWindows(); }
+void ShutDown()
+{
+    DestroyBackendWindows();
+    FreeSharedFonts(); // the forms and their controls are gone
+}
 
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
 {

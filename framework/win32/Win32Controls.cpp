@@ -2,7 +2,9 @@
 // EDIT, BUTTON and STATIC controls for the rest.
 #include "Win32Icon.h"
 #include "Win32Window.h"
-#include "WideText.h"
+#include "WindowText.h"
+
+#include "runtime/win32/WideText.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
@@ -74,13 +76,11 @@ void Unpair(TWidgetHandle &Handle)
     Handle.Buddy = nullptr;
 }
 
-void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, HICON &Kept)
+void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, TOwnedIcon &Kept)
 {
-    HICON Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
-    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created));
-    if (Kept)
-        DestroyIcon(Kept);
-    Kept = Created;
+    TOwnedIcon Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
+    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created.get()));
+    Kept = std::move(Created); // the window no longer shows the one it held
 }
 
 } // namespace
@@ -89,14 +89,7 @@ void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
 {
     Unpair(*Handle);
     if (Handle->Window)
-        DestroyWindow(Handle->Window); // clears Handle->Window
-    if (Handle->Font)
-        DeleteObject(Handle->Font);
-    if (Handle->OwnBrush)
-        DeleteObject(Handle->OwnBrush);
-    for (HICON Icon : {Handle->SmallIcon, Handle->BigIcon})
-        if (Icon)
-            DestroyIcon(Icon);
+        DestroyWindow(Handle->Window); // clears Handle->Window; its brush and icons go after it
     delete Handle;
 }
 
@@ -149,10 +142,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
 
 AnsiString GetText(const TWidgetHandle &Handle)
 {
-    const int Length = GetWindowTextLengthW(Handle.Window);
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    const int Copied = GetWindowTextW(Handle.Window, Text.data(), Length + 1);
-    return FromWide(Text.data(), static_cast<std::size_t>(Copied));
+    return FromWide(WindowText(Handle.Window));
 }
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
@@ -179,9 +169,7 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
 void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     Handle.Color = Color;
-    if (Handle.OwnBrush)
-        DeleteObject(Handle.OwnBrush);
-    Handle.OwnBrush = IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color));
+    Handle.OwnBrush.reset(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
     InvalidateRect(NeedWindow(Handle), nullptr, TRUE);
 }
 

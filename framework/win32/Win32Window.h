@@ -46,6 +46,10 @@ void ApplyPendingLayout(TWidgetHandle &Handle);
 void ApplyFont(TWidgetHandle &Handle);
 // The font that paints Handle's text: its own, or else its parent's.
 TFont EffectiveFont(const TWidgetHandle &Handle);
+// The font of Description, made on first use and shared by every control that shows it.
+HFONT SharedFont(const LOGFONTW &Description);
+// Frees the shared fonts once no window shows them any more, at shut-down.
+void FreeSharedFonts();
 COLORREF ColorRefOf(TColor Color);
 HBRUSH BrushOf(const TWidgetHandle &Handle);
 void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action);

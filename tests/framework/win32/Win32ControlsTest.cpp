@@ -85,12 +85,11 @@ TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
 TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 {
     Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
-    HDC Context = CreateCompatibleDC(nullptr);
+    const TMemoryDc Context(CreateCompatibleDC(nullptr));
     const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(WindowOf(Form), WM_CTLCOLORSTATIC,
-                                                             reinterpret_cast<WPARAM>(Context),
+                                                             reinterpret_cast<WPARAM>(Context.get()),
                                                              reinterpret_cast<LPARAM>(WindowOf(*Label))));
-    EXPECT_EQ(GetBkColor(Context), RGB(0xFF, 0x80, 0x00));
-    DeleteDC(Context);
+    EXPECT_EQ(GetBkColor(Context.get()), RGB(0xFF, 0x80, 0x00));
     LOGBRUSH Description{};
     ASSERT_EQ(GetObjectW(Brush, sizeof Description, &Description), static_cast<int>(sizeof Description));
     EXPECT_EQ(Description.lbColor, RGB(0xFF, 0x80, 0x00));

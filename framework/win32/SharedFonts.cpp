@@ -1,0 +1,28 @@
+// The fonts the controls show, one per face, height, style and density: a form's controls mostly
+// share their form's font, and making it once instead of once per control saves start-up time.
+#include "Win32Window.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Few: the program's forms use a face or two at one or two densities.
+std::vector<std::pair<LOGFONTW, TOwnedFont>> &Fonts()
+{
+    static std::vector<std::pair<LOGFONTW, TOwnedFont>> Made;
+    return Made;
+}
+
+} // namespace
+
+HFONT SharedFont(const LOGFONTW &Description)
+{
+    for (const auto &[Made, Font] : Fonts())
+        if (std::memcmp(&Made, &Description, sizeof Description) == 0)
+            return Font.get();
+    return Fonts().emplace_back(Description, TOwnedFont(CreateFontIndirectW(&Description))).second.get();
+}
+
+void FreeSharedFonts() { Fonts().clear(); }
