@@ -1,5 +1,8 @@
 // A control's designed place, font and colours, applied for the density of its monitor.
-#include "Win32Window.h"
+#include "Appearance.h"
+
+#include "Dpi.h"
+#include "SharedFonts.h"
 
 #include "WindowText.h"
 

@@ -1,6 +1,6 @@
 // Density of the monitor a window is on. GetDpiForWindow exists from Windows 10 on; older systems
 // and Wine without it have one density for the whole screen.
-#include "Win32Window.h"
+#include "Dpi.h"
 
 namespace {
 

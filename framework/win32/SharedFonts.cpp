@@ -1,6 +1,6 @@
-// The fonts the controls show, one per face, height, style and density: a form's controls mostly
-// share their form's font, and making it once instead of once per control saves start-up time.
-#include "Win32Window.h"
+// A form's controls mostly share their form's font; made once instead of once per control, it
+// costs start-up time once.
+#include "SharedFonts.h"
 
 #include <cstring>
 #include <utility>

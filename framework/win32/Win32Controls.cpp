@@ -1,7 +1,10 @@
 // The framework's controls on the Win32 API: a registered window class for forms, the standard
 // EDIT, BUTTON and STATIC controls for the rest.
+#include "Appearance.h"
+#include "ChildWindow.h"
+#include "FormClass.h"
+#include "WaitingWindow.h"
 #include "Win32Icon.h"
-#include "Win32Window.h"
 #include "WindowText.h"
 
 #include "runtime/win32/WideText.h"
@@ -74,6 +77,17 @@ void Unpair(TWidgetHandle &Handle)
     if (Handle.Buddy)
         Handle.Buddy->Buddy = nullptr;
     Handle.Buddy = nullptr;
+}
+
+// Label names Box, or nothing for a null Box; each of the pair points at the other.
+void Pair(TWidgetHandle &Label, TWidgetHandle *Box)
+{
+    Unpair(Label);
+    if (!Box)
+        return;
+    Unpair(*Box);
+    Label.Buddy = Box;
+    Box->Buddy = &Label;
 }
 
 void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, TOwnedIcon &Kept)
@@ -205,15 +219,14 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
-    NeedWindow(Label); // the pair's order among the windows is kept from the start
-    Unpair(Label);
-    if (Box) {
+    // Two jobs on Win32: the pair, and the label's place right before its box among the windows,
+    // where screen readers look for the box's name. Both windows are made now, so that the order
+    // is kept from the start.
+    NeedWindow(Label);
+    if (Box)
         NeedWindow(*Box);
-        Unpair(*Box);
-        Label.Buddy = Box;
-        Box->Buddy = &Label;
-        PlaceBeforeItsBox(Label);
-    }
+    Pair(Label, Box);
+    PlaceBeforeItsBox(Label);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)

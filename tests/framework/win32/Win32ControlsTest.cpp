@@ -3,7 +3,7 @@
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/Dpi.h"
 
 #include <gtest/gtest.h>
 

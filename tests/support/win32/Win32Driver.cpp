@@ -6,7 +6,8 @@
 #include "framework/StdCtrls.h"
 #include "framework/win32/Clipboard.h"
 #include "framework/win32/Win32Owned.h"
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/Dispatch.h"
+#include "framework/win32/Dpi.h"
 #include "runtime/win32/WideText.h"
 
 #include <oleacc.h>

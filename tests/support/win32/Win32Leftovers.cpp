@@ -1,7 +1,7 @@
 // The windows that exist on Win32: those of the test's thread, each with the windows on it.
 #include "tests/support/Leftovers.h"
 
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/WaitingWindow.h"
 #include "framework/win32/WindowText.h"
 #include "runtime/win32/WideText.h"
 

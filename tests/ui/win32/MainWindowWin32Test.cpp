@@ -5,7 +5,7 @@
 
 #include "framework/Platform.h"
 #include "framework/win32/Win32Icon.h"
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/Dpi.h"
 #include "framework/win32/WindowText.h"
 #include "ui/MainIcon.xpm"
 
