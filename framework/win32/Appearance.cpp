@@ -20,11 +20,13 @@ void FitCaption(TWidgetHandle &Handle)
     const std::wstring Text = WindowText(Handle.Window);
     if (Text.empty() || !Handle.Font)
         return;
+    // Measured in a memory context: the extent depends on the font alone, and a window's own
+    // context costs a round of work with the display for each label at the form's Show.
     SIZE Needed{};
     {
-        const TWindowDc Context(Handle.Window);
-        const TSelection Selected(Context.Get(), Handle.Font);
-        GetTextExtentPoint32W(Context.Get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
+        const TMemoryDc Context(CreateCompatibleDC(nullptr));
+        const TSelection Selected(Context.get(), Handle.Font);
+        GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
     }
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
