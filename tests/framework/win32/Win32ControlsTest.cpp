@@ -1,5 +1,5 @@
 // The framework's controls on Win32: texts through UTF-16 at any length, fonts passed from a form
-// to its controls, colours of their own, windows freed with their controls, the program's name.
+// to its controls and shared among them, colours of their own, windows freed with their controls, the program's name.
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
@@ -80,6 +80,28 @@ TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
     Other.SetFont(Large);
     Edit->SetParent(&Other);
     EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-16, Dpi, 96));
+}
+
+// One font object per face, height, style and density, shared by the controls that show it; a
+// control of another font has another.
+TEST_F(Win32Controls, ControlsOfOneFontShareOneFontObject)
+{
+    TEdit *Second = new TEdit(&Form);
+    Second->SetParent(&Form);
+    const auto FontObjectOf = [](const TControl &Control) { return SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0); };
+    EXPECT_EQ(FontObjectOf(*Edit), FontObjectOf(*Second));
+    TFont Designed;
+    Designed.Name = "Courier New";
+    Designed.Height = -20;
+    Form.SetFont(Designed);
+    EXPECT_EQ(FontObjectOf(*Edit), FontObjectOf(*Second));
+    EXPECT_EQ(std::wstring(FontOf(*Second).lfFaceName), L"Courier New");
+    TFont Bold = Designed;
+    Bold.Bold = true;
+    Label->SetFont(Bold);
+    EXPECT_NE(FontObjectOf(*Label), FontObjectOf(*Edit));
+    EXPECT_EQ(FontOf(*Label).lfWeight, FW_BOLD);
+    EXPECT_EQ(FontOf(*Edit).lfWeight, FW_NORMAL);
 }
 
 TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
