@@ -8,11 +8,12 @@
 
 namespace {
 
-// Few: the program's forms use a face or two at one or two densities.
+// Few: the program's forms use a face or two at one or two densities. Freed at shut-down, never
+// by a static destructor: when an error ends the program early, what is left goes to Windows.
 std::vector<std::pair<LOGFONTW, TOwnedFont>> &Fonts()
 {
-    static std::vector<std::pair<LOGFONTW, TOwnedFont>> Made;
-    return Made;
+    static auto *const Made = new std::vector<std::pair<LOGFONTW, TOwnedFont>>;
+    return *Made;
 }
 
 } // namespace
