@@ -1,7 +1,7 @@
 #pragma once
 
-// Owners of what Windows hands out and wants back: GDI objects, icons, device contexts, COM
-// interfaces. Each frees its handle once, where it ends, so that no path forgets it.
+// Owners of what Windows hands out and wants back: GDI objects, icons, windows, hooks, device
+// contexts, COM interfaces. Each frees its handle once, where it ends, so that no path forgets it.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -34,6 +34,11 @@ struct TWindowDeleter {
     void operator()(HWND Window) const { DestroyWindow(Window); }
 };
 using TOwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
+
+struct THookDeleter {
+    void operator()(HHOOK Hook) const { UnhookWindowsHookEx(Hook); }
+};
+using TOwnedHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, THookDeleter>;
 
 // A memory device context of CreateCompatibleDC.
 struct TMemoryDcDeleter {

@@ -164,9 +164,9 @@ TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)
     }
     HWND FormWindow = WindowOf(*Form);
     Seen = &Teardown;
-    HHOOK Hook = SetWindowsHookExW(WH_CALLWNDPROC, OnSent, nullptr, GetCurrentThreadId());
+    TOwnedHook Hook(SetWindowsHookExW(WH_CALLWNDPROC, OnSent, nullptr, GetCurrentThreadId()));
     delete Form;
-    UnhookWindowsHookEx(Hook);
+    Hook.reset();
     Seen = nullptr;
     EXPECT_EQ(Teardown.ParentsAtDestruction, std::vector<HWND>(3, FormWindow));
     EXPECT_EQ(Teardown.FontsSet, 0);

@@ -274,9 +274,9 @@ TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
     TBoxSeen Box;
     Seen = &Box;
     WatchedForm = WindowOf(*Form);
-    HHOOK Hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
+    TOwnedHook Hook(SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId()));
     EXPECT_TRUE(Watch.TextOfBoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); }).has_value());
-    UnhookWindowsHookEx(Hook);
+    Hook.reset();
     Seen = nullptr;
     EXPECT_EQ(Box.Owner, WindowOf(*Form));
     EXPECT_FALSE(Box.FormEnabled);
