@@ -1,7 +1,12 @@
 // A control's designed place, font and colours, applied for the density of its monitor.
-#include "Win32Window.h"
+#include "Appearance.h"
 
-#include "WideText.h"
+#include "Dpi.h"
+#include "SharedFonts.h"
+
+#include "WindowText.h"
+
+#include "runtime/win32/WideText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,17 +17,17 @@ namespace {
 // Static texts grow to show their whole caption in whatever font the system picked.
 void FitCaption(TWidgetHandle &Handle)
 {
-    const int Length = GetWindowTextLengthW(Handle.Window);
-    if (Length == 0 || !Handle.Font)
+    const std::wstring Text = WindowText(Handle.Window);
+    if (Text.empty() || !Handle.Font)
         return;
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    GetWindowTextW(Handle.Window, Text.data(), Length + 1);
-    HDC Context = GetDC(Handle.Window);
-    const HGDIOBJ Previous = SelectObject(Context, Handle.Font);
+    // Measured in a memory context: the extent depends on the font alone, and a window's own
+    // context costs a round of work with the display for each label at the form's Show.
     SIZE Needed{};
-    GetTextExtentPoint32W(Context, Text.c_str(), Length, &Needed);
-    SelectObject(Context, Previous);
-    ReleaseDC(Handle.Window, Context);
+    {
+        const TMemoryDc Context(CreateCompatibleDC(nullptr));
+        const TSelection Selected(Context.get(), Handle.Font);
+        GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
+    }
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
     const int Width = Shown.right - Shown.left, Height = Shown.bottom - Shown.top;
@@ -40,8 +45,8 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
     LOGFONTW Result = Metrics.lfMessageFont;
     if (!Font.Name.empty()) {
         const std::wstring Name = ToWide(Font.Name).substr(0, LF_FACESIZE - 1);
+        std::fill(std::begin(Result.lfFaceName), std::end(Result.lfFaceName), L'\0'); // equal faces compare equal
         std::copy(Name.begin(), Name.end(), Result.lfFaceName);
-        Result.lfFaceName[Name.size()] = L'\0';
     }
     if (Font.Height != 0)
         Result.lfHeight = -FromDesign(std::abs(Font.Height), Dpi); // negative: the character height, not the cell
@@ -111,11 +116,8 @@ void ApplyFont(TWidgetHandle &Handle)
     }
     if (!Handle.Window)
         return; // a control whose window is not made yet takes its font when it is
-    const LOGFONTW Description = LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window));
-    HFONT Font = CreateFontIndirectW(&Description);
+    HFONT Font = SharedFont(LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window)));
     SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
-    if (Handle.Font)
-        DeleteObject(Handle.Font);
     Handle.Font = Font;
     if (!Handle.Is<TLabel>())
         return;
@@ -133,5 +135,5 @@ COLORREF ColorRefOf(TColor Color)
 
 HBRUSH BrushOf(const TWidgetHandle &Handle)
 {
-    return IsSystemColor(Handle.Color) ? GetSysColorBrush(Handle.Color & 0xFF) : Handle.OwnBrush;
+    return IsSystemColor(Handle.Color) ? GetSysColorBrush(Handle.Color & 0xFF) : Handle.OwnBrush.get();
 }

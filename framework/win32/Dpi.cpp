@@ -1,6 +1,6 @@
 // Density of the monitor a window is on. GetDpiForWindow exists from Windows 10 on; older systems
 // and Wine without it have one density for the whole screen.
-#include "Win32Window.h"
+#include "Dpi.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ int DpiOf(HWND Window)
     if (const TGetDpiForWindow GetDpiForWindow = GetDpiForWindowFunction(); GetDpiForWindow && Window)
         if (const UINT Dpi = GetDpiForWindow(Window); Dpi != 0)
             return static_cast<int>(Dpi);
-    HDC Screen = GetDC(nullptr);
-    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSY);
-    ReleaseDC(nullptr, Screen);
+    const int Dpi = GetDeviceCaps(TWindowDc(nullptr).Get(), LOGPIXELSY);
     return Dpi > 0 ? Dpi : 96;
 }

@@ -1,6 +1,9 @@
 // The application's half on Win32: the window class, the message loop and the error box.
-#include "Win32Window.h"
-#include "WideText.h"
+#include "Dispatch.h"
+#include "FormClass.h"
+#include "SharedFonts.h"
+#include "WaitingWindow.h"
+#include "runtime/win32/WideText.h"
 
 #include "framework/Platform.h"
 #include "runtime/Exception.h"
@@ -13,8 +16,6 @@ namespace Platform {
 
 void Initialize()
 {
-    if (IsInitialized())
-        return;
     INITCOMMONCONTROLSEX Controls{};
     Controls.dwSize = sizeof Controls;
     Controls.dwICC = ICC_STANDARD_CLASSES;
@@ -34,7 +35,13 @@ void RunEventLoop()
 
 void QuitEventLoop() { PostQuitMessage(0); }
 
-void ShutDown() { DestroyBackendWindows(); }
+void ShutDown()
+{
+    // The forms and their controls are gone.
+    DestroyWaitingWindow();
+    UnregisterFormClass();
+    FreeSharedFonts();
+}
 
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
 {

@@ -1,8 +1,13 @@
 // The framework's controls on the Win32 API: a registered window class for forms, the standard
 // EDIT, BUTTON and STATIC controls for the rest.
+#include "Appearance.h"
+#include "ChildWindow.h"
+#include "FormClass.h"
+#include "WaitingWindow.h"
 #include "Win32Icon.h"
-#include "Win32Window.h"
-#include "WideText.h"
+#include "WindowText.h"
+
+#include "runtime/win32/WideText.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
@@ -74,13 +79,22 @@ void Unpair(TWidgetHandle &Handle)
     Handle.Buddy = nullptr;
 }
 
-void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, HICON &Kept)
+// Label names Box, or nothing for a null Box; each of the pair points at the other.
+void Pair(TWidgetHandle &Label, TWidgetHandle *Box)
 {
-    HICON Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
-    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created));
-    if (Kept)
-        DestroyIcon(Kept);
-    Kept = Created;
+    Unpair(Label);
+    if (!Box)
+        return;
+    Unpair(*Box);
+    Label.Buddy = Box;
+    Box->Buddy = &Label;
+}
+
+void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, TOwnedIcon &Kept)
+{
+    TOwnedIcon Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
+    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created.get()));
+    Kept = std::move(Created); // the window no longer shows the one it held
 }
 
 } // namespace
@@ -89,14 +103,7 @@ void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
 {
     Unpair(*Handle);
     if (Handle->Window)
-        DestroyWindow(Handle->Window); // clears Handle->Window
-    if (Handle->Font)
-        DeleteObject(Handle->Font);
-    if (Handle->OwnBrush)
-        DeleteObject(Handle->OwnBrush);
-    for (HICON Icon : {Handle->SmallIcon, Handle->BigIcon})
-        if (Icon)
-            DestroyIcon(Icon);
+        DestroyWindow(Handle->Window); // clears Handle->Window; its brush and icons go after it
     delete Handle;
 }
 
@@ -149,10 +156,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
 
 AnsiString GetText(const TWidgetHandle &Handle)
 {
-    const int Length = GetWindowTextLengthW(Handle.Window);
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    const int Copied = GetWindowTextW(Handle.Window, Text.data(), Length + 1);
-    return FromWide(Text.data(), static_cast<std::size_t>(Copied));
+    return FromWide(WindowText(Handle.Window));
 }
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
@@ -179,9 +183,7 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
 void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     Handle.Color = Color;
-    if (Handle.OwnBrush)
-        DeleteObject(Handle.OwnBrush);
-    Handle.OwnBrush = IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color));
+    Handle.OwnBrush.reset(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
     InvalidateRect(NeedWindow(Handle), nullptr, TRUE);
 }
 
@@ -217,15 +219,14 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
-    NeedWindow(Label); // the pair's order among the windows is kept from the start
-    Unpair(Label);
-    if (Box) {
+    // Two jobs on Win32: the pair, and the label's place right before its box among the windows,
+    // where screen readers look for the box's name. Both windows are made now, so that the order
+    // is kept from the start.
+    NeedWindow(Label);
+    if (Box)
         NeedWindow(*Box);
-        Unpair(*Box);
-        Label.Buddy = Box;
-        Box->Buddy = &Label;
-        PlaceBeforeItsBox(Label);
-    }
+    Pair(Label, Box);
+    PlaceBeforeItsBox(Label);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)

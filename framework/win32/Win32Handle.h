@@ -3,13 +3,7 @@
 // The Win32 side of a control, for the framework's Win32 code and for tests that drive real windows.
 #include "framework/ControlOfKind.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "Win32Owned.h"
 
 #include <optional>
 
@@ -29,16 +23,20 @@ struct TWidgetHandle : TControlOfKind {
     // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
-    HFONT Font = nullptr;
+    HFONT Font = nullptr; // one of the shared fonts (SharedFont), not this control's own
     TColor Color = clBtnFace;
-    HBRUSH OwnBrush = nullptr; // only for a colour that is not a system colour
-    HICON SmallIcon = nullptr, BigIcon = nullptr;
+    TOwnedBrush OwnBrush; // only for a colour that is not a system colour
+    TOwnedIcon SmallIcon, BigIcon;
     // A label and the box it names point at each other.
     TWidgetHandle *Buddy = nullptr;
     // A form: the child that had the focus when the form was last deactivated.
     HWND FocusedChild = nullptr;
 };
 
+// Makes Window lead to Handle, and Handle to Window.
+void AttachHandle(HWND Window, TWidgetHandle &Handle);
+// Window is being destroyed: it no longer leads to Handle, and Handle has no window.
+void DetachHandle(TWidgetHandle &Handle);
 // The handle of one of the framework's windows, or nullptr for any other window.
 TWidgetHandle *HandleOf(HWND Window);
 // The framework control shown by one of its windows, or nullptr.

@@ -58,10 +58,10 @@ std::vector<std::uint8_t> MaskOf(const std::vector<std::uint32_t> &Pixels, int S
 
 } // namespace
 
-HICON CreateIconOfSize(const TIcon &Icon, int Size)
+TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size)
 {
     if (Icon.Width <= 0 || Icon.Height <= 0 || Size <= 0)
-        return nullptr;
+        return {};
     const std::vector<std::uint32_t> Pixels = Resampled(Icon, Size);
 
     BITMAPINFO Info{};
@@ -72,22 +72,19 @@ HICON CreateIconOfSize(const TIcon &Icon, int Size)
     Info.bmiHeader.biBitCount = 32; // 0xAARRGGBB is the DIB's byte order BGRA
     Info.bmiHeader.biCompression = BI_RGB;
     void *Bits = nullptr;
-    HDC Screen = GetDC(nullptr);
-    HBITMAP Color = CreateDIBSection(Screen, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-    ReleaseDC(nullptr, Screen);
+    const TOwnedBitmap Color(CreateDIBSection(TWindowDc(nullptr).Get(), &Info, DIB_RGB_COLORS, &Bits, nullptr, 0));
     if (!Color)
-        return nullptr;
+        return {};
     std::memcpy(Bits, Pixels.data(), Pixels.size() * sizeof Pixels[0]);
     const std::vector<std::uint8_t> MaskBits = MaskOf(Pixels, Size);
-    HBITMAP Mask = CreateBitmap(Size, Size, 1, 1, MaskBits.data());
+    const TOwnedBitmap Mask(CreateBitmap(Size, Size, 1, 1, MaskBits.data()));
+    if (!Mask)
+        return {};
 
+    // The icon has copies of both bitmaps.
     ICONINFO Parts{};
     Parts.fIcon = TRUE;
-    Parts.hbmMask = Mask;
-    Parts.hbmColor = Color;
-    HICON Result = Mask ? CreateIconIndirect(&Parts) : nullptr;
-    if (Mask)
-        DeleteObject(Mask);
-    DeleteObject(Color);
-    return Result;
+    Parts.hbmMask = Mask.get();
+    Parts.hbmColor = Color.get();
+    return TOwnedIcon(CreateIconIndirect(&Parts));
 }

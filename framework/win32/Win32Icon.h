@@ -5,5 +5,5 @@
 
 #include "Win32Handle.h"
 
-// Size x Size pixels, averaged down from Icon or repeated up; nullptr when Windows refuses.
-HICON CreateIconOfSize(const TIcon &Icon, int Size);
+// Size x Size pixels, averaged down from Icon or repeated up; empty when Windows refuses.
+TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size);

@@ -6,6 +6,7 @@
 #include "framework/Controls.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -110,7 +111,7 @@ private:
     int FBoxes = 0;
     AnsiString FMessage;
     struct TBackend; // how the backend finds open boxes
-    TBackend *FBackend;
+    std::unique_ptr<TBackend> FBackend;
 };
 
 } // namespace Driver

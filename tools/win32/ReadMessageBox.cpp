@@ -1,7 +1,8 @@
 // read-message-box TITLE: prints the text of the visible message box titled TITLE, in UTF-8, for
 // the end-to-end tests of the Windows build. Wine's message boxes do not copy their text on
 // Ctrl+C, so the tests ask for it through the window functions instead. Exit code 1: no such box.
-#include <windows.h>
+#include "framework/win32/WindowText.h"
+#include "runtime/win32/WideText.h"
 
 #include <string>
 
@@ -12,16 +13,7 @@ struct TBoxSearch {
   HWND Box;
 };
 
-std::wstring WindowText(HWND Window) {
-  std::wstring Text(GetWindowTextLengthW(Window) + 1, L'\0');
-  Text.resize(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size())));
-  return Text;
-}
-
-bool HasClass(HWND Window, const wchar_t *ClassName) {
-  wchar_t Name[32];
-  return GetClassNameW(Window, Name, 32) && _wcsicmp(Name, ClassName) == 0;
-}
+bool HasClass(HWND Window, const wchar_t *ClassName) { return _wcsicmp(ClassNameOf(Window).c_str(), ClassName) == 0; }
 
 // Message boxes are dialogs: the window class #32770.
 BOOL CALLBACK FindBox(HWND Window, LPARAM Search) {
@@ -41,13 +33,6 @@ BOOL CALLBACK FindMessage(HWND Child, LPARAM Message) {
   return Text.empty();
 }
 
-std::string ToUtf8(const std::wstring &Text) {
-  const int Length = static_cast<int>(Text.size());
-  std::string Utf8(WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, nullptr, 0, nullptr, nullptr), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, Text.data(), Length, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, nullptr);
-  return Utf8;
-}
-
 } // namespace
 
 int wmain(int ArgumentCount, wchar_t **Arguments) {
@@ -59,7 +44,7 @@ int wmain(int ArgumentCount, wchar_t **Arguments) {
     return 1;
   std::wstring Message;
   EnumChildWindows(BoxSearch.Box, FindMessage, reinterpret_cast<LPARAM>(&Message));
-  const std::string Utf8 = ToUtf8(Message);
+  const std::string Utf8 = FromWide(Message);
   DWORD Written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
   return 0;

@@ -1,9 +1,9 @@
 // The framework's controls on Win32: texts through UTF-16 at any length, fonts passed from a form
-// to its controls, colours of their own, windows freed with their controls, the program's name.
+// to its controls and shared among them, colours of their own, windows freed with their controls, the program's name.
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/Dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -82,15 +82,36 @@ TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
     EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-16, Dpi, 96));
 }
 
+// One font object per face, height, style and density, shared by the controls that show it; a
+// control of another font has another.
+TEST_F(Win32Controls, ControlsOfOneFontShareOneFontObject)
+{
+    TEdit *Second = new TEdit(&Form);
+    Second->SetParent(&Form);
+    const auto FontObjectOf = [](const TControl &Control) { return SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0); };
+    EXPECT_EQ(FontObjectOf(*Edit), FontObjectOf(*Second));
+    TFont Designed;
+    Designed.Name = "Courier New";
+    Designed.Height = -20;
+    Form.SetFont(Designed);
+    EXPECT_EQ(FontObjectOf(*Edit), FontObjectOf(*Second));
+    EXPECT_EQ(std::wstring(FontOf(*Second).lfFaceName), L"Courier New");
+    TFont Bold = Designed;
+    Bold.Bold = true;
+    Label->SetFont(Bold);
+    EXPECT_NE(FontObjectOf(*Label), FontObjectOf(*Edit));
+    EXPECT_EQ(FontOf(*Label).lfWeight, FW_BOLD);
+    EXPECT_EQ(FontOf(*Edit).lfWeight, FW_NORMAL);
+}
+
 TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 {
     Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
-    HDC Context = CreateCompatibleDC(nullptr);
+    const TMemoryDc Context(CreateCompatibleDC(nullptr));
     const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(WindowOf(Form), WM_CTLCOLORSTATIC,
-                                                             reinterpret_cast<WPARAM>(Context),
+                                                             reinterpret_cast<WPARAM>(Context.get()),
                                                              reinterpret_cast<LPARAM>(WindowOf(*Label))));
-    EXPECT_EQ(GetBkColor(Context), RGB(0xFF, 0x80, 0x00));
-    DeleteDC(Context);
+    EXPECT_EQ(GetBkColor(Context.get()), RGB(0xFF, 0x80, 0x00));
     LOGBRUSH Description{};
     ASSERT_EQ(GetObjectW(Brush, sizeof Description, &Description), static_cast<int>(sizeof Description));
     EXPECT_EQ(Description.lbColor, RGB(0xFF, 0x80, 0x00));
@@ -143,9 +164,9 @@ TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)
     }
     HWND FormWindow = WindowOf(*Form);
     Seen = &Teardown;
-    HHOOK Hook = SetWindowsHookExW(WH_CALLWNDPROC, OnSent, nullptr, GetCurrentThreadId());
+    TOwnedHook Hook(SetWindowsHookExW(WH_CALLWNDPROC, OnSent, nullptr, GetCurrentThreadId()));
     delete Form;
-    UnhookWindowsHookEx(Hook);
+    Hook.reset();
     Seen = nullptr;
     EXPECT_EQ(Teardown.ParentsAtDestruction, std::vector<HWND>(3, FormWindow));
     EXPECT_EQ(Teardown.FontsSet, 0);

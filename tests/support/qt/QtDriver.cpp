@@ -181,6 +181,6 @@ TModalWatch::TModalWatch() : FBackend(new TBackend)
     FBackend->Timer.start();
 }
 
-TModalWatch::~TModalWatch() { delete FBackend; }
+TModalWatch::~TModalWatch() = default; // here, where TBackend is complete
 
 } // namespace Driver

@@ -4,14 +4,18 @@
 
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
-#include "framework/win32/Win32Window.h"
-#include "framework/win32/WideText.h"
+#include "framework/win32/Clipboard.h"
+#include "framework/win32/Win32Owned.h"
+#include "framework/win32/Dispatch.h"
+#include "framework/win32/Dpi.h"
+#include "runtime/win32/WideText.h"
 
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace Driver {
 
@@ -92,16 +96,11 @@ private:
     BYTE FSaved[256];
 };
 
-// The clipboard may be held for a moment by another program.
-bool OpenTheClipboard()
+bool IsOpenOrFail(const TOpenClipboard &Clipboard)
 {
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        if (OpenClipboard(nullptr))
-            return true;
-        Sleep(10);
-    }
-    ADD_FAILURE() << "the clipboard stays locked";
-    return false;
+    if (!Clipboard.IsOpen())
+        ADD_FAILURE() << "the clipboard stays locked";
+    return Clipboard.IsOpen();
 }
 
 } // namespace
@@ -229,13 +228,14 @@ TPicture PictureOf(const TControl &Control)
     RECT Client{};
     GetClientRect(Window, &Client);
     TPicture Picture{Client.right, Client.bottom, {}};
-    HDC Screen = GetDC(nullptr);
-    HDC Memory = CreateCompatibleDC(Screen);
-    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Picture.Width, Picture.Height);
-    const HGDIOBJ Previous = SelectObject(Memory, Bitmap);
-    if (!PrintWindow(Window, Memory, PW_CLIENTONLY))
-        ADD_FAILURE() << "the window did not paint into the bitmap";
-    SelectObject(Memory, Previous);
+    const TWindowDc Screen(nullptr);
+    const TMemoryDc Memory(CreateCompatibleDC(Screen.Get()));
+    const TOwnedBitmap Bitmap(CreateCompatibleBitmap(Screen.Get(), Picture.Width, Picture.Height));
+    {
+        const TSelection Selected(Memory.get(), Bitmap.get());
+        if (!PrintWindow(Window, Memory.get(), PW_CLIENTONLY))
+            ADD_FAILURE() << "the window did not paint into the bitmap";
+    }
     BITMAPINFO Format{};
     Format.bmiHeader.biSize = sizeof Format.bmiHeader;
     Format.bmiHeader.biWidth = Picture.Width;
@@ -244,11 +244,9 @@ TPicture PictureOf(const TControl &Control)
     Format.bmiHeader.biBitCount = 32;
     Format.bmiHeader.biCompression = BI_RGB;
     std::vector<DWORD> Rows(static_cast<std::size_t>(Picture.Width * Picture.Height));
-    if (GetDIBits(Memory, Bitmap, 0, static_cast<UINT>(Picture.Height), Rows.data(), &Format, DIB_RGB_COLORS) != Picture.Height)
+    if (GetDIBits(Memory.get(), Bitmap.get(), 0, static_cast<UINT>(Picture.Height), Rows.data(), &Format, DIB_RGB_COLORS) !=
+        Picture.Height)
         ADD_FAILURE() << "the bitmap could not be read";
-    DeleteObject(Bitmap);
-    DeleteDC(Memory);
-    ReleaseDC(nullptr, Screen);
     for (DWORD Pixel : Rows) // 0x00RRGGBB
         Picture.Pixels.push_back(ColorOfRgb(Pixel >> 16 & 0xFF, Pixel >> 8 & 0xFF, Pixel & 0xFF));
     return Picture;
@@ -266,50 +264,35 @@ TFontInUse FontInUse(const TControl &Control)
 
 AnsiString ClipboardText()
 {
-    AnsiString Text;
-    if (!OpenTheClipboard())
-        return Text;
-    if (HANDLE Data = GetClipboardData(CF_UNICODETEXT))
-        if (const auto *Characters = static_cast<const wchar_t *>(GlobalLock(Data))) {
-            Text = FromWide(Characters, wcslen(Characters));
-            GlobalUnlock(Data);
-        }
-    CloseClipboard();
-    return Text;
+    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
+    if (!IsOpenOrFail(Clipboard))
+        return "";
+    return FromWide(Clipboard.Text().value_or(L""));
 }
 
 void SetClipboardText(const AnsiString &Text)
 {
     const std::wstring Wide = ToWide(Text);
-    if (!OpenTheClipboard())
-        return;
-    EmptyClipboard();
-    if (HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Wide.size() + 1) * sizeof(wchar_t))) {
-        std::memcpy(GlobalLock(Data), Wide.c_str(), (Wide.size() + 1) * sizeof(wchar_t));
-        GlobalUnlock(Data);
-        if (!SetClipboardData(CF_UNICODETEXT, Data))
-            GlobalFree(Data);
-    }
-    CloseClipboard();
+    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
+    if (IsOpenOrFail(Clipboard) && !Clipboard.SetText(Wide))
+        ADD_FAILURE() << "the clipboard did not take the text";
 }
 
 AnsiString AccessibleName(const TControl &Control)
 {
     // What a screen reader asks: the name that MSAA gives the control's window.
-    IAccessible *Accessible = nullptr;
+    IAccessible *Found = nullptr;
     if (FAILED(AccessibleObjectFromWindow(WindowOf(Control), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void **>(&Accessible))))
+                                          reinterpret_cast<void **>(&Found))))
         return "";
+    const TComPtr<IAccessible> Accessible(Found);
     VARIANT Self{};
     Self.vt = VT_I4;
     Self.lVal = CHILDID_SELF;
     BSTR Name = nullptr;
-    AnsiString Result;
-    if (Accessible->get_accName(Self, &Name) == S_OK && Name)
-        Result = FromWide(Name, SysStringLen(Name));
-    SysFreeString(Name);
-    Accessible->Release();
-    return Result;
+    const bool Named = Accessible->get_accName(Self, &Name) == S_OK;
+    const TOwnedBstr OwnedName(Name);
+    return Named && Name ? FromWide(Name, SysStringLen(Name)) : "";
 }
 
 } // namespace Driver

@@ -1,27 +1,21 @@
 // The windows that exist on Win32: those of the test's thread, each with the windows on it.
 #include "tests/support/Leftovers.h"
 
-#include "framework/win32/Win32Window.h"
-#include "framework/win32/WideText.h"
+#include "framework/win32/WaitingWindow.h"
+#include "framework/win32/WindowText.h"
+#include "runtime/win32/WideText.h"
 
 #include <string>
 
 namespace {
 
-std::wstring ClassOf(HWND Window)
-{
-    wchar_t Class[64] = {};
-    GetClassNameW(Window, Class, 64);
-    return Class;
-}
-
 // The input method's window, which Windows (and Wine) makes for a thread's top-level windows on
 // its own and frees with the thread: no program code makes or frees it.
-bool IsSystemWindow(HWND Window) { return ClassOf(Window) == L"IME"; }
+bool IsSystemWindow(HWND Window) { return ClassNameOf(Window) == L"IME"; }
 
 std::string Describe(HWND Window)
 {
-    std::string Line = FromWide(ClassOf(Window));
+    std::string Line = FromWide(ClassNameOf(Window));
     if (const TControl *Control = ControlOf(Window))
         Line += " of " + Control->Name();
     return Line;

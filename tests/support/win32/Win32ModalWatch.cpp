@@ -2,10 +2,8 @@
 // finds an open box of this thread, reads its message and closes it with its OK button.
 #include "tests/support/Driver.h"
 
-#include "framework/win32/Win32Handle.h"
-#include "framework/win32/WideText.h"
-
-#include <string_view>
+#include "framework/win32/WindowText.h"
+#include "runtime/win32/WideText.h"
 
 namespace Driver {
 
@@ -13,19 +11,9 @@ namespace {
 
 TModalWatch *Watching = nullptr; // a timer procedure has no parameter of its own
 
-AnsiString WindowText(HWND Window)
-{
-    const int Length = GetWindowTextLengthW(Window);
-    std::wstring Text(static_cast<std::size_t>(Length) + 1, L'\0');
-    const int Copied = GetWindowTextW(Window, Text.data(), Length + 1);
-    return FromWide(Text.data(), static_cast<std::size_t>(Copied));
-}
-
 BOOL CALLBACK FindBox(HWND Window, LPARAM Result)
 {
-    wchar_t ClassName[16] = {};
-    GetClassNameW(Window, ClassName, 16);
-    if (IsWindowVisible(Window) && std::wstring_view(ClassName) == L"#32770") { // the dialog class
+    if (IsWindowVisible(Window) && ClassNameOf(Window) == L"#32770") { // the dialog class
         *reinterpret_cast<HWND *>(Result) = Window;
         return FALSE;
     }
@@ -46,7 +34,7 @@ void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
         return;
     // A message box shows its message in the static text with the id 0xFFFF.
     HWND Message = GetDlgItem(Box, 0xFFFF);
-    const AnsiString Text = Message ? WindowText(Message) : WindowText(Box);
+    const AnsiString Text = FromWide(WindowText(Message ? Message : Box));
     SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check
     Watching->BoxClosed(Text);
 }
@@ -57,7 +45,7 @@ struct TModalWatch::TBackend {
     UINT_PTR Timer = 0;
 };
 
-TModalWatch::TModalWatch() : FBackend(new TBackend)
+TModalWatch::TModalWatch() : FBackend(std::make_unique<TBackend>())
 {
     FBackend->Timer = SetTimer(nullptr, 0, 20, Check);
     Watching = this;
@@ -67,7 +55,6 @@ TModalWatch::~TModalWatch()
 {
     KillTimer(nullptr, FBackend->Timer);
     Watching = nullptr;
-    delete FBackend;
 }
 
 } // namespace Driver

@@ -5,20 +5,14 @@
 
 #include "framework/Platform.h"
 #include "framework/win32/Win32Icon.h"
-#include "framework/win32/Win32Window.h"
+#include "framework/win32/Dpi.h"
+#include "framework/win32/WindowText.h"
 #include "ui/MainIcon.xpm"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::wstring ClassOf(HWND Window)
-{
-    wchar_t Name[32] = {};
-    GetClassNameW(Window, Name, 32);
-    return Name;
-}
 
 LONG_PTR StyleOf(const TControl &Control) { return GetWindowLongPtrW(WindowOf(Control), GWL_STYLE); }
 
@@ -51,16 +45,16 @@ TEST_F(MainWindow, EachControlIsTheStandardControlOfItsClass)
         EXPECT_NE(Id, IDOK); // Enter and Escape send these ids: they must name no control
         EXPECT_NE(Id, IDCANCEL);
         if (auto *Edit = dynamic_cast<TEdit *>(Control)) {
-            EXPECT_EQ(ClassOf(Window), L"Edit");
+            EXPECT_EQ(ClassNameOf(Window), L"Edit");
             EXPECT_TRUE(StyleOf(*Edit) & WS_TABSTOP);
             EXPECT_EQ((StyleOf(*Edit) & ES_READONLY) != 0, Edit->ReadOnly());
             EXPECT_EQ(SendMessageW(Window, EM_GETLIMITTEXT, 0, 0), Platform::EditTextLimit);
         } else if (dynamic_cast<TButton *>(Control)) {
-            EXPECT_EQ(ClassOf(Window), L"Button");
+            EXPECT_EQ(ClassNameOf(Window), L"Button");
             EXPECT_TRUE(StyleOf(*Control) & WS_TABSTOP);
             EXPECT_EQ(StyleOf(*Control) & BS_TYPEMASK, BS_PUSHBUTTON); // no default button
         } else {
-            EXPECT_EQ(ClassOf(Window), L"Static");
+            EXPECT_EQ(ClassNameOf(Window), L"Static");
             EXPECT_FALSE(StyleOf(*Control) & WS_TABSTOP);
         }
     }
@@ -109,28 +103,23 @@ struct TPainted {
 
 TPainted PaintedColours(const TControl &Control, UINT Message)
 {
-    HDC Context = CreateCompatibleDC(nullptr);
+    const TMemoryDc Context(CreateCompatibleDC(nullptr));
     const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(WindowOf(Control)), Message,
-                                                             reinterpret_cast<WPARAM>(Context),
+                                                             reinterpret_cast<WPARAM>(Context.get()),
                                                              reinterpret_cast<LPARAM>(WindowOf(Control))));
-    const TPainted Painted{GetTextColor(Context), Brush};
-    DeleteDC(Context);
-    return Painted;
+    return {GetTextColor(Context.get()), Brush};
 }
 
 TEST_F(MainWindow, PaintsWithTheSystemColoursOfTheDescription)
 {
     // The form's background: the button face.
-    HDC Screen = GetDC(nullptr);
-    HDC Context = CreateCompatibleDC(Screen);
-    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, 8, 8);
-    ReleaseDC(nullptr, Screen);
-    const HGDIOBJ Previous = SelectObject(Context, Bitmap);
-    SendMessageW(WindowOf(*Form), WM_ERASEBKGND, reinterpret_cast<WPARAM>(Context), 0);
-    EXPECT_EQ(GetPixel(Context, 4, 4), GetSysColor(COLOR_BTNFACE));
-    SelectObject(Context, Previous);
-    DeleteObject(Bitmap);
-    DeleteDC(Context);
+    {
+        const TMemoryDc Context(CreateCompatibleDC(TWindowDc(nullptr).Get()));
+        const TOwnedBitmap Bitmap(CreateCompatibleBitmap(TWindowDc(nullptr).Get(), 8, 8));
+        const TSelection Selected(Context.get(), Bitmap.get());
+        SendMessageW(WindowOf(*Form), WM_ERASEBKGND, reinterpret_cast<WPARAM>(Context.get()), 0);
+        EXPECT_EQ(GetPixel(Context.get(), 4, 4), GetSysColor(COLOR_BTNFACE));
+    }
 
     const TPainted Label = PaintedColours(*Form->Label1, WM_CTLCOLORSTATIC);
     EXPECT_EQ(Label.Text, GetSysColor(COLOR_WINDOWTEXT));
@@ -149,6 +138,7 @@ std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
     ICONINFO Parts{};
     if (!GetIconInfo(Icon, &Parts))
         return {};
+    const TOwnedBitmap Color(Parts.hbmColor), Mask(Parts.hbmMask); // copies that the caller frees
     BITMAP Bitmap{};
     GetObjectW(Parts.hbmColor, sizeof Bitmap, &Bitmap);
     Size = Bitmap.bmWidth;
@@ -160,11 +150,7 @@ std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
     Info.bmiHeader.biBitCount = 32;
     Info.bmiHeader.biCompression = BI_RGB;
     std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Size * Size));
-    HDC Screen = GetDC(nullptr);
-    GetDIBits(Screen, Parts.hbmColor, 0, static_cast<UINT>(Size), Pixels.data(), &Info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, Screen);
-    DeleteObject(Parts.hbmColor);
-    DeleteObject(Parts.hbmMask);
+    GetDIBits(TWindowDc(nullptr).Get(), Color.get(), 0, static_cast<UINT>(Size), Pixels.data(), &Info, DIB_RGB_COLORS);
     return Pixels;
 }
 
@@ -234,12 +220,11 @@ TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
     const TIcon Picture = IconFromXpm(MainIcon);
     ASSERT_EQ(ScaledPlainly(Picture, Picture.Width), Picture.Pixels);
     for (int Size = 1; Size <= 2 * Picture.Width; ++Size) {
-        HICON Icon = CreateIconOfSize(Picture, Size);
+        const TOwnedIcon Icon = CreateIconOfSize(Picture, Size);
         ASSERT_NE(Icon, nullptr) << Size;
         int Shown = 0;
-        EXPECT_EQ(PixelsOf(Icon, Shown), ScaledPlainly(Picture, Size)) << Size;
+        EXPECT_EQ(PixelsOf(Icon.get(), Shown), ScaledPlainly(Picture, Size)) << Size;
         EXPECT_EQ(Shown, Size);
-        DestroyIcon(Icon);
     }
 }
 
@@ -274,12 +259,10 @@ HWND WatchedForm = nullptr;
 LRESULT CALLBACK OnActivation(int Code, WPARAM WParam, LPARAM LParam)
 {
     auto *Box = reinterpret_cast<HWND>(WParam);
-    if (Code == HCBT_ACTIVATE && Seen && ClassOf(Box) == L"#32770") {
+    if (Code == HCBT_ACTIVATE && Seen && ClassNameOf(Box) == L"#32770") {
         Seen->Owner = GetWindow(Box, GW_OWNER);
         Seen->FormEnabled = IsWindowEnabled(WatchedForm);
-        wchar_t Title[64] = {};
-        GetWindowTextW(Box, Title, 64);
-        Seen->Title = Title;
+        Seen->Title = WindowText(Box);
     }
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
@@ -291,9 +274,9 @@ TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
     TBoxSeen Box;
     Seen = &Box;
     WatchedForm = WindowOf(*Form);
-    HHOOK Hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
+    TOwnedHook Hook(SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId()));
     EXPECT_TRUE(Watch.TextOfBoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); }).has_value());
-    UnhookWindowsHookEx(Hook);
+    Hook.reset();
     Seen = nullptr;
     EXPECT_EQ(Box.Owner, WindowOf(*Form));
     EXPECT_FALSE(Box.FormEnabled);

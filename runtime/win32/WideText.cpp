@@ -1,8 +1,8 @@
 #include "WideText.h"
 
-#include "runtime/Exception.h"
+#include "../Exception.h"
 
-#include "Win32Handle.h"
+#include <windows.h>
 
 #include <climits>
 

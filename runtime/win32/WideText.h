@@ -1,7 +1,7 @@
 #pragma once
 
-// UTF-8 texts of the framework to and from the UTF-16 of the W functions; only the Win32 backend
-// converts.
+// UTF-8 texts of the program to and from the UTF-16 of the W functions: the one conversion, for
+// the regional settings here, the Win32 backend and the Windows test helpers.
 #include "runtime/AnsiString.h"
 
 #include <string>

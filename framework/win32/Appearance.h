@@ -1,0 +1,20 @@
+#pragma once
+
+// A control's designed layout, font and colours, applied to its window.
+#include "Win32Handle.h"
+
+#include <functional>
+
+void ApplyBounds(TWidgetHandle &Handle);
+// Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
+void UpdateBounds(TWidgetHandle &Handle);
+// What waited for the form's Show: the bounds of Handle and of the controls on it.
+void ApplyPendingLayout(TWidgetHandle &Handle);
+// Gives the control the shared font for its density from its own or its parent's description,
+// and passes it on to the children that have no font of their own.
+void ApplyFont(TWidgetHandle &Handle);
+// The font that paints Handle's text: its own, or else its parent's.
+TFont EffectiveFont(const TWidgetHandle &Handle);
+COLORREF ColorRefOf(TColor Color);
+HBRUSH BrushOf(const TWidgetHandle &Handle);
+void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action);

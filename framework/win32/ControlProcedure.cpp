@@ -1,0 +1,127 @@
+#include "ControlProcedure.h"
+
+#include "Clipboard.h"
+
+#include "framework/Platform.h"
+#include "framework/StdCtrls.h"
+#include "runtime/FormatSettings.h"
+#include "runtime/win32/WideText.h"
+
+#include <commctrl.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// Posted to an edit box whose text would have grown beyond the limit.
+constexpr UINT TextRefusedMessage = WM_APP + 1;
+
+bool CtrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
+bool ShiftOnly() { return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; }
+
+// The clipboard's text, or nothing when it holds none or another program has it open.
+std::optional<std::wstring> ClipboardText(HWND Window)
+{
+    const TOpenClipboard Clipboard(Window);
+    return Clipboard.IsOpen() ? Clipboard.Text() : std::nullopt;
+}
+
+// A paste into an edit box: the whole clipboard text replaces the selection, where the
+// single-line EDIT would keep only its first line, so that a number copied with line breaks
+// around it arrives. A paste that would take the box beyond the limit is refused whole.
+void Paste(HWND Edit)
+{
+    if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
+        return;
+    const std::optional<std::wstring> Text = ClipboardText(Edit);
+    if (!Text)
+        return;
+    DWORD Start = 0, End = 0;
+    SendMessageW(Edit, EM_GETSEL, reinterpret_cast<WPARAM>(&Start), reinterpret_cast<LPARAM>(&End));
+    const std::size_t Kept = static_cast<std::size_t>(GetWindowTextLengthW(Edit)) - (End - Start);
+    if (Kept + Text->size() > static_cast<std::size_t>(Platform::EditTextLimit)) {
+        RefuseLongText(Edit);
+        return;
+    }
+    SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Text->c_str()));
+}
+
+// The edit box whose next character comes from the numeric keypad's decimal key. That key types
+// the user's decimal separator, whatever the keyboard layout's character for it is, as
+// spreadsheets do; its key-down marks the box and the character that follows is replaced.
+HWND KeypadDecimalIn = nullptr;
+
+void NoteKeyDown(HWND Edit, WPARAM Key)
+{
+    const bool Plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    KeypadDecimalIn = Key == VK_DECIMAL && Plain ? Edit : nullptr;
+}
+
+// True when Edit's character was the keypad's decimal key and the separator was typed instead.
+bool TypeKeypadDecimal(HWND Edit)
+{
+    if (Edit != KeypadDecimalIn)
+        return false;
+    KeypadDecimalIn = nullptr;
+    if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
+        return false; // EM_REPLACESEL would change a read-only box
+    const std::wstring Separator = ToWide(FormatSettings.DecimalSeparator);
+    SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Separator.c_str())); // undoable
+    return true;
+}
+
+// A key pressed in an edit box; true when it is handled here.
+bool EditKeyDown(HWND Edit, WPARAM Key)
+{
+    NoteKeyDown(Edit, Key);
+    if (Key == 'A' && CtrlOnly()) {
+        SendMessageW(Edit, EM_SETSEL, 0, -1);
+        return true;
+    }
+    if (Key == VK_INSERT && ShiftOnly()) { // the EDIT pastes without WM_PASTE
+        Paste(Edit);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RefuseLongText(HWND Edit) { PostMessageW(Edit, TextRefusedMessage, 0, 0); }
+
+// What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
+// its control character would make, and the keypad's decimal key types the decimal separator; a
+// paste keeps the whole text; a text beyond the limit is refused with a message.
+LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
+                                  DWORD_PTR Data) noexcept
+{
+    auto &Handle = *reinterpret_cast<TWidgetHandle *>(Data);
+    switch (Message) {
+    case WM_KEYDOWN:
+        if (Handle.Is<TEdit>() && EditKeyDown(Window, WParam))
+            return 0;
+        break;
+    case WM_PASTE: // Ctrl+V and the context menu
+        if (Handle.Is<TEdit>()) {
+            Paste(Window);
+            return 0;
+        }
+        break;
+    case TextRefusedMessage:
+        if (Handle.Is<TEdit>())
+            Platform::RunEventHandler(&Handle.As<TEdit>(), Platform::RaiseTextTooLong);
+        return 0;
+    case WM_CHAR:
+        if (Handle.Is<TEdit>() && (WParam == 0x01 || TypeKeypadDecimal(Window))) // 0x01: Ctrl+A
+            return 0;
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(Window, ControlProcedure, 0);
+        DetachHandle(Handle);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(Window, Message, WParam, LParam);
+}

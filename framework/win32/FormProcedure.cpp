@@ -1,0 +1,128 @@
+#include "FormProcedure.h"
+
+#include "Appearance.h"
+#include "ControlProcedure.h"
+
+#include "framework/Forms.h"
+#include "framework/Platform.h"
+#include "framework/StdCtrls.h"
+
+#include <optional>
+
+namespace {
+
+void Click(TButton &Button)
+{
+    Platform::RunEventHandler(&Button, [&Button] { Button.Click(); });
+}
+
+void RestoreFocus(TWidgetHandle &Form)
+{
+    HWND Target = Form.FocusedChild;
+    if (!Target || !IsWindow(Target) || !IsChild(Form.Window, Target) || !IsWindowVisible(Target))
+        Target = GetNextDlgTabItem(Form.Window, nullptr, FALSE);
+    if (Target)
+        SetFocus(Target);
+}
+
+LRESULT EraseBackground(TWidgetHandle &Form, HDC Context)
+{
+    RECT Client{};
+    GetClientRect(Form.Window, &Client);
+    FillRect(Context, &Client, BrushOf(Form));
+    return 1;
+}
+
+// Labels, and boxes (read-only ones ask as labels do): the colours of their description.
+std::optional<LRESULT> ControlColors(HDC Context, HWND Control)
+{
+    const TWidgetHandle *Child = HandleOf(Control);
+    if (!Child)
+        return std::nullopt;
+    SetTextColor(Context, ColorRefOf(EffectiveFont(*Child).Color));
+    SetBkColor(Context, ColorRefOf(Child->Color));
+    return reinterpret_cast<LRESULT>(BrushOf(*Child));
+}
+
+LRESULT Command(TWidgetHandle &Form, WPARAM WParam, LPARAM LParam)
+{
+    if (LParam != 0) {
+        TWidgetHandle *Child = HandleOf(reinterpret_cast<HWND>(LParam));
+        if (Child && Child->Is<TButton>() && HIWORD(WParam) == BN_CLICKED)
+            Click(Child->As<TButton>());
+        // A key typed into a full box: the EDIT has refused it.
+        if (Child && Child->Is<TEdit>() && HIWORD(WParam) == EN_MAXTEXT)
+            RefuseLongText(Child->Window);
+    } else if (LOWORD(WParam) == IDOK) {
+        // Enter: the form has no default button, so only a focused button clicks.
+        HWND Focus = GetFocus();
+        TWidgetHandle *Focused = IsChild(Form.Window, Focus) ? HandleOf(Focus) : nullptr;
+        if (Focused && Focused->Is<TButton>())
+            Click(Focused->As<TButton>());
+    }
+    return 0;
+}
+
+std::optional<LRESULT> Activate(TWidgetHandle &Form, WPARAM WParam)
+{
+    if (LOWORD(WParam) == WA_INACTIVE) {
+        HWND Focus = GetFocus();
+        if (Focus && IsChild(Form.Window, Focus))
+            Form.FocusedChild = Focus;
+        return 0;
+    }
+    if (HIWORD(WParam) != 0)
+        return std::nullopt; // minimised: the frame keeps the focus
+    RestoreFocus(Form);
+    return 0;
+}
+
+LRESULT Close(TWidgetHandle &Form)
+{
+    // The window stays until its form is freed; closing hides it and tells the framework.
+    ShowWindow(Form.Window, SW_HIDE);
+    Platform::FormClosed(Form.As<TForm>());
+    return 0;
+}
+
+// The density of the form's monitor changed: take the size Windows suggests and lay out and
+// letter the controls for the new density.
+LRESULT Rescale(TWidgetHandle &Form, const RECT &Suggested)
+{
+    SetWindowPos(Form.Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                 Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ForEachChild(Form.Window, [](TWidgetHandle &Child) {
+        ApplyBounds(Child);
+        ApplyFont(Child);
+    });
+    return 0;
+}
+
+// The form's answer to Message, or nothing where the default window procedure answers.
+std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_ERASEBKGND: return EraseBackground(Form, reinterpret_cast<HDC>(WParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: return ControlColors(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
+    case WM_COMMAND: return Command(Form, WParam, LParam);
+    case WM_ACTIVATE: return Activate(Form, WParam);
+    case WM_SETFOCUS: RestoreFocus(Form); return 0;
+    case WM_CLOSE: return Close(Form);
+    case WM_DPICHANGED: return Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
+    case WM_NCDESTROY: DetachHandle(Form); return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
+{
+    if (Message == WM_NCCREATE)
+        AttachHandle(Window, *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams));
+    if (TWidgetHandle *Handle = HandleOf(Window))
+        if (const std::optional<LRESULT> Result = HandleFormMessage(*Handle, Message, WParam, LParam))
+            return *Result;
+    return DefWindowProcW(Window, Message, WParam, LParam);
+}

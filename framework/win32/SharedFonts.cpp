@@ -1,0 +1,29 @@
+// A form's controls mostly share their form's font; made once instead of once per control, it
+// costs start-up time once.
+#include "SharedFonts.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Few: the program's forms use a face or two at one or two densities. Freed at shut-down, never
+// by a static destructor: when an error ends the program early, what is left goes to Windows.
+std::vector<std::pair<LOGFONTW, TOwnedFont>> &Fonts()
+{
+    static auto *const Made = new std::vector<std::pair<LOGFONTW, TOwnedFont>>;
+    return *Made;
+}
+
+} // namespace
+
+HFONT SharedFont(const LOGFONTW &Description)
+{
+    for (const auto &[Made, Font] : Fonts())
+        if (std::memcmp(&Made, &Description, sizeof Description) == 0)
+            return Font.get();
+    return Fonts().emplace_back(Description, TOwnedFont(CreateFontIndirectW(&Description))).second.get();
+}
+
+void FreeSharedFonts() { Fonts().clear(); }
