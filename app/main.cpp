@@ -1,7 +1,4 @@
 // The program's entry point on Linux.
 #include "app/Program.h"
 
-int main()
-{
-    return RunProgram();
-}
+int main() { return RunProgram(); }

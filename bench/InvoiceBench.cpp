@@ -12,8 +12,7 @@
 
 namespace {
 
-const std::array<std::string, 8> GoodsValues = {"10",    "50",      "50.01", "100",
-                                                "120.5", "12345.67", "0.99",  "249.95"};
+const std::array<std::string, 8> GoodsValues = {"10", "50", "50.01", "100", "120.5", "12345.67", "0.99", "249.95"};
 
 void BM_CalculateInvoice(benchmark::State &State)
 {
@@ -54,7 +53,8 @@ void BM_Floor(benchmark::State &State)
             const float Values[] = {Amounts.Shipping, Amounts.Total, Amounts.Discount};
             for (int I = 0; I < 3; ++I) {
                 char Buffer[64];
-                const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Values[I], std::chars_format::fixed, 2);
+                const auto Result =
+                    std::to_chars(Buffer, Buffer + sizeof Buffer, Values[I], std::chars_format::fixed, 2);
                 Texts[I].assign(Buffer, Result.ptr);
             }
             benchmark::DoNotOptimize(Texts);

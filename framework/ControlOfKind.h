@@ -11,13 +11,23 @@
 class TControlOfKind {
 public:
     template <typename T>
-    explicit TControlOfKind(T &Made) : FControl(&Made) {}
+    explicit TControlOfKind(T &Made) : FControl(&Made)
+    {}
 
     template <typename T>
-    bool Is() const { return std::holds_alternative<T *>(FControl); }
+    bool Is() const
+    {
+        return std::holds_alternative<T *>(FControl);
+    }
     template <typename T>
-    T &As() const { return *std::get<T *>(FControl); }
-    TControl &Control() const { return *std::visit([](auto *Made) -> TControl * { return Made; }, FControl); }
+    T &As() const
+    {
+        return *std::get<T *>(FControl);
+    }
+    TControl &Control() const
+    {
+        return *std::visit([](auto *Made) -> TControl * { return Made; }, FControl);
+    }
 
 private:
     std::variant<TForm *, TEdit *, TButton *, TLabel *> FControl;

@@ -6,8 +6,7 @@
 
 TControl::TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor)
     : TComponent(AOwner), FHandle(std::move(AHandle)), FColor(DefaultColor)
-{
-}
+{}
 
 TControl::~TControl()
 {

@@ -36,7 +36,10 @@ private:
     std::size_t FPos = 0;   // position in FLine
     int FLineNumber = 0;
 
-    [[noreturn]] void Fail(const AnsiString &What) const { throw Exception(DescriptionError(FSource, FLineNumber, What)); }
+    [[noreturn]] void Fail(const AnsiString &What) const
+    {
+        throw Exception(DescriptionError(FSource, FLineNumber, What));
+    }
 
     // Moves to the next line that is not blank; false at the end of the text.
     bool NextLine()

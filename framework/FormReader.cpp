@@ -75,8 +75,10 @@ void SetFontStyle(TFont &Font, const TDescriptionProperty &Prop, const TReadCont
     if (Prop.Value.Kind != TKind::Set)
         Context.Fail(Prop.Line, "„Font.Style“ erwartet eine Menge wie [fsBold]");
     Font.Bold = Font.Italic = Font.Underline = Font.StrikeOut = false;
-    const std::map<AnsiString, bool TFont::*> Styles = {
-        {"fsBold", &TFont::Bold}, {"fsItalic", &TFont::Italic}, {"fsUnderline", &TFont::Underline}, {"fsStrikeOut", &TFont::StrikeOut}};
+    const std::map<AnsiString, bool TFont::*> Styles = {{"fsBold", &TFont::Bold},
+                                                        {"fsItalic", &TFont::Italic},
+                                                        {"fsUnderline", &TFont::Underline},
+                                                        {"fsStrikeOut", &TFont::StrikeOut}};
     for (const AnsiString &Element : Prop.Value.Elements) {
         const auto Found = Styles.find(Element);
         if (Found == Styles.end())
@@ -117,52 +119,63 @@ const std::vector<TPropertySetter> &Properties()
         Property<TControl>("Left", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetLeft(IntegerOf(Prop, Ctx)); }),
         Property<TControl>("Top", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetTop(IntegerOf(Prop, Ctx)); }),
         Property<TControl>("Width", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetWidth(IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Height", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetHeight(IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Height",
+                           [](TControl &C, const auto &Prop, auto &Ctx) { C.SetHeight(IntegerOf(Prop, Ctx)); }),
         Property<TControl>("Color", [](TControl &C, const auto &Prop, auto &Ctx) { C.SetColor(ColorOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Name", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Name, StringOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Height", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Height, IntegerOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Color", [](TControl &C, const auto &Prop, auto &Ctx) { SetFontField(C, &TFont::Color, ColorOf(Prop, Ctx)); }),
-        Property<TControl>("Font.Style", [](TControl &C, const auto &Prop, auto &Ctx) {
-            TFont Font = C.Font();
-            SetFontStyle(Font, Prop, Ctx);
-            C.SetFont(Font);
-        }),
+        Property<TControl>("Font.Name", [](TControl &C, const auto &Prop,
+                                           auto &Ctx) { SetFontField(C, &TFont::Name, StringOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Height", [](TControl &C, const auto &Prop,
+                                             auto &Ctx) { SetFontField(C, &TFont::Height, IntegerOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Color", [](TControl &C, const auto &Prop,
+                                            auto &Ctx) { SetFontField(C, &TFont::Color, ColorOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Style",
+                           [](TControl &C, const auto &Prop, auto &Ctx) {
+                               TFont Font = C.Font();
+                               SetFontStyle(Font, Prop, Ctx);
+                               C.SetFont(Font);
+                           }),
         // Only the desktop's default character set exists here: UTF-8.
-        Property<TControl>("Font.Charset", [](TControl &, const auto &Prop, auto &Ctx) {
-            if (IdentifierOf(Prop, Ctx) != "DEFAULT_CHARSET")
-                Ctx.Fail(Prop.Line, "nur DEFAULT_CHARSET wird unterstützt");
-        }),
-        Property<TWinControl>("TabOrder", [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
-        Property<TWinControl>("TabStop", [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
+        Property<TControl>("Font.Charset",
+                           [](TControl &, const auto &Prop, auto &Ctx) {
+                               if (IdentifierOf(Prop, Ctx) != "DEFAULT_CHARSET")
+                                   Ctx.Fail(Prop.Line, "nur DEFAULT_CHARSET wird unterstützt");
+                           }),
+        Property<TWinControl>("TabOrder",
+                              [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
+        Property<TWinControl>("TabStop",
+                              [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
         Property<TEdit>("Text", [](TEdit &C, const auto &Prop, auto &Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
         Property<TEdit>("ReadOnly", [](TEdit &C, const auto &Prop, auto &Ctx) { C.SetReadOnly(BooleanOf(Prop, Ctx)); }),
         Property<TButton>("Caption", [](TButton &C, const auto &Prop, auto &Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
-        Property<TButton>("OnClick", [](TButton &C, const auto &Prop, auto &Ctx) {
-            const AnsiString &Name = IdentifierOf(Prop, Ctx);
-            for (const TPublishedHandler &Handler : Ctx.Binding.Handlers)
-                if (Name == Handler.Name) {
-                    C.OnClick = Handler.Bind(Ctx.Form);
-                    return;
-                }
-            Ctx.Fail(Prop.Line, "unbekannte Ereignisbehandlung „" + Name + "“");
-        }),
+        Property<TButton>("OnClick",
+                          [](TButton &C, const auto &Prop, auto &Ctx) {
+                              const AnsiString &Name = IdentifierOf(Prop, Ctx);
+                              for (const TPublishedHandler &Handler : Ctx.Binding.Handlers)
+                                  if (Name == Handler.Name) {
+                                      C.OnClick = Handler.Bind(Ctx.Form);
+                                      return;
+                                  }
+                              Ctx.Fail(Prop.Line, "unbekannte Ereignisbehandlung „" + Name + "“");
+                          }),
         Property<TLabel>("Caption", [](TLabel &C, const auto &Prop, auto &Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
-        Property<TLabel>("FocusControl", [](TLabel &C, const auto &Prop, auto &Ctx) {
-            // The box may be described after the label.
-            Ctx.Fixups.push_back([&C, &Ctx, Name = IdentifierOf(Prop, Ctx), Line = Prop.Line] {
-                auto *Target = dynamic_cast<TWinControl *>(Ctx.Form.FindComponent(Name));
-                if (!Target)
-                    Ctx.Fail(Line, "kein fokussierbares Steuerelement „" + Name + "“");
-                C.SetFocusControl(Target);
-            });
-        }),
+        Property<TLabel>("FocusControl",
+                         [](TLabel &C, const auto &Prop, auto &Ctx) {
+                             // The box may be described after the label.
+                             Ctx.Fixups.push_back([&C, &Ctx, Name = IdentifierOf(Prop, Ctx), Line = Prop.Line] {
+                                 auto *Target = dynamic_cast<TWinControl *>(Ctx.Form.FindComponent(Name));
+                                 if (!Target)
+                                     Ctx.Fail(Line, "kein fokussierbares Steuerelement „" + Name + "“");
+                                 C.SetFocusControl(Target);
+                             });
+                         }),
         Property<TForm>("Caption", [](TForm &C, const auto &Prop, auto &Ctx) { C.SetCaption(StringOf(Prop, Ctx)); }),
         // Places and sizes are designed at 96 dpi, from which the backends scale to the screen; the
         // designer's text height is not needed to lay the form out.
-        Property<TForm>("PixelsPerInch", [](TForm &, const auto &Prop, auto &Ctx) {
-            if (IntegerOf(Prop, Ctx) != 96)
-                Ctx.Fail(Prop.Line, "nur PixelsPerInch = 96 wird unterstützt");
-        }),
+        Property<TForm>("PixelsPerInch",
+                        [](TForm &, const auto &Prop, auto &Ctx) {
+                            if (IntegerOf(Prop, Ctx) != 96)
+                                Ctx.Fail(Prop.Line, "nur PixelsPerInch = 96 wird unterstützt");
+                        }),
         Property<TForm>("TextHeight", [](TForm &, const auto &Prop, auto &Ctx) { IntegerOf(Prop, Ctx); }),
     };
     return Table;
@@ -234,7 +247,8 @@ void BindFields(const TDescriptionObject &Root, TReadContext &Context)
         if (!Component)
             Context.Fail(Root.Line, "kein Steuerelement für das Feld „" + AnsiString(Field.Name) + "“");
         if (!Field.Bind(Context.Form, Component))
-            Context.Fail(Root.Line, "das Feld „" + AnsiString(Field.Name) + "“ passt nicht zur Klasse des Steuerelements");
+            Context.Fail(Root.Line,
+                         "das Feld „" + AnsiString(Field.Name) + "“ passt nicht zur Klasse des Steuerelements");
     }
 }
 

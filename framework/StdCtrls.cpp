@@ -14,7 +14,9 @@ void TEdit::SetReadOnly(bool Value)
     Platform::SetReadOnly(Handle(), FReadOnly);
 }
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateButton, *this), clBtnFace) {}
+TButton::TButton(TComponent *AOwner)
+    : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateButton, *this), clBtnFace)
+{}
 
 void TButton::Click()
 {
@@ -22,7 +24,8 @@ void TButton::Click()
         OnClick(this);
 }
 
-TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateHandle(Platform::CreateLabel, *this), clBtnFace) {}
+TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateHandle(Platform::CreateLabel, *this), clBtnFace)
+{}
 
 void TLabel::SetFocusControl(TWinControl *Value)
 {

@@ -73,7 +73,9 @@ void ReadAndFree(const std::string &Text)
     } catch (const Exception &) {
         return; // the form, with whatever it created so far, is freed all the same
     }
-    const auto Bound = [&Form](const TComponent *Field, const char *Name) { return Field && Form->FindComponent(Name) == Field; };
+    const auto Bound = [&Form](const TComponent *Field, const char *Name) {
+        return Field && Form->FindComponent(Name) == Field;
+    };
     if (!Bound(Form->edtInput, "edtInput") || !Bound(Form->btnGo, "btnGo") || !Bound(Form->lblInput, "lblInput"))
         Finding("a description was read without binding every field to the form's own control", Text);
     // Runs the handler when the description bound it, on this form.

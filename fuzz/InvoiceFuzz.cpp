@@ -1,5 +1,6 @@
 // Every text either raises an error derived from Exception, the same one StrToFloat raises for
-// it (a blank text: the request for a goods value), or gives the three amounts that the exact reference formatter gives for the rule's values.
+// it (a blank text: the request for a goods value), or gives the three amounts that the exact reference formatter gives
+// for the rule's values.
 #include "ReferenceNumbers.h"
 #include "invoice/CalculateInvoice.h"
 #include "invoice/InvoiceRule.h"
@@ -8,8 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 

@@ -49,7 +49,8 @@ bool IsExactTie(float Value, int Decimals)
     const std::uint32_t Fraction = Bits & ((1u << FractionBits) - 1);
     const std::uint32_t Significand = BiasedExponent == 0 ? Fraction : Fraction | (1u << FractionBits);
     // Value = Significand * 2^(Exponent of its last bit); subnormals share the smallest exponent.
-    const int LastBitExponent = std::max(BiasedExponent, 1) - (std::numeric_limits<float>::max_exponent - 1) - FractionBits;
+    const int LastBitExponent =
+        std::max(BiasedExponent, 1) - (std::numeric_limits<float>::max_exponent - 1) - FractionBits;
     return LastBitExponent + std::countr_zero(Significand) == -(Decimals + 1);
 }
 

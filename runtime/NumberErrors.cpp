@@ -9,7 +9,4 @@ void RaiseNotANumber(const AnsiString &Text, const AnsiString &Separator)
                         "50 eingeben.");
 }
 
-void RaiseTooLarge(const AnsiString &Text)
-{
-    throw EOverflow(QuoteForMessage(Text) + " ist zu groß.");
-}
+void RaiseTooLarge(const AnsiString &Text) { throw EOverflow(QuoteForMessage(Text) + " ist zu groß."); }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <span>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -113,7 +113,8 @@ AnsiString QuoteForMessage(const AnsiString &Text)
     // Isolates only around right-to-left text, so that it cannot reorder the sentence around
     // it; fonts without them would show left-to-right text between two empty boxes.
     // A right-to-left mark, shown in brackets, has no direction left.
-    const bool Isolate = std::any_of(Shown.begin(), Shown.end(), [](char32_t Code) { return IsRightToLeft(Code) && !IsShownAsCode(Code); });
+    const bool Isolate = std::any_of(Shown.begin(), Shown.end(),
+                                     [](char32_t Code) { return IsRightToLeft(Code) && !IsShownAsCode(Code); });
     AnsiString Quoted = Isolate ? "„\u2068" : "„";
     for (char32_t Code : Shown)
         AppendVisible(Quoted, Code);

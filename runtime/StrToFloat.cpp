@@ -108,7 +108,4 @@ bool IsBlankText(const AnsiString &Text)
     return true;
 }
 
-long double StrToFloat(const AnsiString &Text)
-{
-    return StrToFloat(Text, FormatSettings);
-}
+long double StrToFloat(const AnsiString &Text) { return StrToFloat(Text, FormatSettings); }

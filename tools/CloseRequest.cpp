@@ -28,8 +28,8 @@ bool SendCloseRequest(xcb_connection_t *Connection, xcb_window_t Window)
     Event.data.data32[1] = XCB_CURRENT_TIME;
     // A checked request waits for the server's answer: a caller that disconnects right after a
     // mere flush can lose the message, because the server may drop a closed client's last requests.
-    const xcb_void_cookie_t Cookie = xcb_send_event_checked(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT,
-                                                            reinterpret_cast<const char *>(&Event));
+    const xcb_void_cookie_t Cookie =
+        xcb_send_event_checked(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&Event));
     xcb_generic_error_t *Error = xcb_request_check(Connection, Cookie);
     std::free(Error);
     return Error == nullptr;

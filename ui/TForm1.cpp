@@ -29,9 +29,8 @@ const TFormBinding &FormBindingOf(const TForm1 *)
         &Icon,
         {PUBLISHED(TForm1, edtWwert), PUBLISHED(TForm1, edtVkosten), PUBLISHED(TForm1, edtZsumme),
          PUBLISHED(TForm1, btnBerechne), PUBLISHED(TForm1, Label1), PUBLISHED(TForm1, Label2),
-         PUBLISHED(TForm1, Label3), PUBLISHED(TForm1, Label4), PUBLISHED(TForm1, Label5),
-         PUBLISHED(TForm1, Label6), PUBLISHED(TForm1, edtRabatt), PUBLISHED(TForm1, Label7),
-         PUBLISHED(TForm1, Label8)},
+         PUBLISHED(TForm1, Label3), PUBLISHED(TForm1, Label4), PUBLISHED(TForm1, Label5), PUBLISHED(TForm1, Label6),
+         PUBLISHED(TForm1, edtRabatt), PUBLISHED(TForm1, Label7), PUBLISHED(TForm1, Label8)},
         {PUBLISHED(TForm1, btnBerechneClick)}};
     return Binding;
 }

@@ -16,11 +16,11 @@ LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARA
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-HWND CreateChild(HWND Parent, const wchar_t *Class, const wchar_t *Text, DWORD Style, int Left, int Top,
-                 int Width, int Height)
+HWND CreateChild(HWND Parent, const wchar_t *Class, const wchar_t *Text, DWORD Style, int Left, int Top, int Width,
+                 int Height)
 {
-    return CreateWindowExW(0, Class, Text, WS_CHILD | WS_VISIBLE | Style, Left, Top, Width, Height, Parent,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(0, Class, Text, WS_CHILD | WS_VISIBLE | Style, Left, Top, Width, Height, Parent, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
 } // namespace
@@ -36,8 +36,8 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
     Class.lpszClassName = ClassName;
     if (!RegisterClassExW(&Class))
         return 1;
-    HWND Window = CreateWindowExW(0, ClassName, L"Floor", WS_OVERLAPPEDWINDOW, 189, 111, 429, 321, nullptr,
-                                  nullptr, Instance, nullptr);
+    HWND Window = CreateWindowExW(0, ClassName, L"Floor", WS_OVERLAPPEDWINDOW, 189, 111, 429, 321, nullptr, nullptr,
+                                  Instance, nullptr);
     if (!Window || !CreateChild(Window, L"STATIC", L"Warenwert", 0, 32, 48, 105, 33) ||
         !CreateChild(Window, L"EDIT", L"", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 144, 48, 201, 21) ||
         !CreateChild(Window, L"BUTTON", L"Berechne", WS_TABSTOP | BS_PUSHBUTTON, 144, 96, 201, 41))

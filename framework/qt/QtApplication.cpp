@@ -78,7 +78,8 @@ void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHan
     QMessageBox Box(QMessageBox::Critical, QtTitle, QtMessage, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
     // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
     QShortcut Copy(QKeySequence::Copy, &Box);
-    QObject::connect(&Copy, &QShortcut::activated, [&] { QGuiApplication::clipboard()->setText(QtTitle + '\n' + QtMessage); });
+    QObject::connect(&Copy, &QShortcut::activated,
+                     [&] { QGuiApplication::clipboard()->setText(QtTitle + '\n' + QtMessage); });
     Box.exec();
 }
 

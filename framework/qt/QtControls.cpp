@@ -30,7 +30,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *Event) override
     {
-        if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) &&
+            (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             click();
             return;
         }
@@ -150,11 +151,16 @@ TWidgetHandlePtr NewHandle(TMade &Control, TArgs &&...Args)
 QPalette::ColorRole RoleOf(TColor Color)
 {
     switch (Color) {
-    case clBtnFace: return QPalette::Button;
-    case clWindow: return QPalette::Base;
-    case clWindowText: return QPalette::WindowText;
-    case clBtnText: return QPalette::ButtonText;
-    default: return QPalette::NoRole;
+    case clBtnFace:
+        return QPalette::Button;
+    case clWindow:
+        return QPalette::Base;
+    case clWindowText:
+        return QPalette::WindowText;
+    case clBtnText:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::NoRole;
     }
 }
 
@@ -183,7 +189,10 @@ QWidget &WidgetOfKind(const TWidgetHandle &Handle)
 } // namespace
 
 QLineEdit *TWidgetHandle::Edit() const { return Is<TEdit>() ? static_cast<QLineEdit *>(Widget.data()) : nullptr; }
-QPushButton *TWidgetHandle::Button() const { return Is<TButton>() ? static_cast<QPushButton *>(Widget.data()) : nullptr; }
+QPushButton *TWidgetHandle::Button() const
+{
+    return Is<TButton>() ? static_cast<QPushButton *>(Widget.data()) : nullptr;
+}
 QLabel *TWidgetHandle::Label() const { return Is<TLabel>() ? static_cast<QLabel *>(Widget.data()) : nullptr; }
 
 TWidgetHandle *HandleOf(const QWidget *Widget)
@@ -213,7 +222,8 @@ TWidgetHandlePtr CreateButton(TButton &Control)
     auto Handle = NewHandle<TQtButton>(Control);
     QPushButton *Button = Handle->Button();
     Button->setAutoDefault(false);
-    QObject::connect(Button, &QPushButton::clicked, Button, [&Control] { RunEventHandler(&Control, [&] { Control.Click(); }); });
+    QObject::connect(Button, &QPushButton::clicked, Button,
+                     [&Control] { RunEventHandler(&Control, [&] { Control.Click(); }); });
     return Handle;
 }
 

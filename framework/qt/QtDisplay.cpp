@@ -18,7 +18,10 @@ namespace {
 
 using TReason = std::optional<AnsiString>; // why a platform cannot be used; none: it can
 
-AnsiString Text(const QByteArray &Bytes) { return AnsiString(Bytes.constData(), static_cast<std::size_t>(Bytes.size())); }
+AnsiString Text(const QByteArray &Bytes)
+{
+    return AnsiString(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
+}
 
 AnsiString Unavailable(const QByteArray &Name)
 {

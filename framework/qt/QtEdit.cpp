@@ -13,8 +13,9 @@ namespace {
 bool IsKeypadDecimal(const QKeyEvent &Event)
 {
     const Qt::KeyboardModifiers Modifiers = Event.modifiers();
-    return (Modifiers & Qt::KeypadModifier) && !(Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && (Event.key() == Qt::Key_Period || Event.key() == Qt::Key_Comma);
+    return (Modifiers & Qt::KeypadModifier) &&
+           !(Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           (Event.key() == Qt::Key_Period || Event.key() == Qt::Key_Comma);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ class QPushButton;
 // The control this widget shows, with its kind (TControlOfKind), and the widget.
 struct TWidgetHandle : TControlOfKind {
     template <typename T>
-    TWidgetHandle(T &Made, QWidget *Widget) : TControlOfKind(Made), Widget(Widget) {}
+    TWidgetHandle(T &Made, QWidget *Widget) : TControlOfKind(Made), Widget(Widget)
+    {}
 
     QPointer<QWidget> Widget; // null once Qt has freed it with a parent
 

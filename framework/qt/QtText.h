@@ -5,7 +5,10 @@
 
 #include <QString>
 
-inline QString ToQt(const AnsiString &Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
+inline QString ToQt(const AnsiString &Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 inline AnsiString FromQt(const QString &Text)
 {

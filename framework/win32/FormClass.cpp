@@ -30,10 +30,7 @@ void UnregisterFormClass()
     FormClass = 0;
 }
 
-bool IsFormWindow(HWND Window)
-{
-    return FormClass != 0 && GetClassLongPtrW(Window, GCW_ATOM) == FormClass;
-}
+bool IsFormWindow(HWND Window) { return FormClass != 0 && GetClassLongPtrW(Window, GCW_ATOM) == FormClass; }
 
 HWND CreateFormWindow(TWidgetHandle &Handle)
 {

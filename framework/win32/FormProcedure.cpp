@@ -102,16 +102,27 @@ LRESULT Rescale(TWidgetHandle &Form, const RECT &Suggested)
 std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_ERASEBKGND: return EraseBackground(Form, reinterpret_cast<HDC>(WParam));
+    case WM_ERASEBKGND:
+        return EraseBackground(Form, reinterpret_cast<HDC>(WParam));
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT: return ControlColors(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
-    case WM_COMMAND: return Command(Form, WParam, LParam);
-    case WM_ACTIVATE: return Activate(Form, WParam);
-    case WM_SETFOCUS: RestoreFocus(Form); return 0;
-    case WM_CLOSE: return Close(Form);
-    case WM_DPICHANGED: return Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
-    case WM_NCDESTROY: DetachHandle(Form); return std::nullopt;
-    default: return std::nullopt;
+    case WM_CTLCOLOREDIT:
+        return ControlColors(reinterpret_cast<HDC>(WParam), reinterpret_cast<HWND>(LParam));
+    case WM_COMMAND:
+        return Command(Form, WParam, LParam);
+    case WM_ACTIVATE:
+        return Activate(Form, WParam);
+    case WM_SETFOCUS:
+        RestoreFocus(Form);
+        return 0;
+    case WM_CLOSE:
+        return Close(Form);
+    case WM_DPICHANGED:
+        return Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
+    case WM_NCDESTROY:
+        DetachHandle(Form);
+        return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 

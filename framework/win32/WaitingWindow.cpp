@@ -19,7 +19,8 @@ HWND WaitingWindow()
     // Made when a control first needs it: controls that get their parent right away, as the
     // form reader's do, never wait on it, and the program starts without making it.
     if (!Waiting() && IsFormClassRegistered())
-        Waiting().reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+        Waiting().reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr));
     return Waiting().get();
 }
 

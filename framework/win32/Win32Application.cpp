@@ -63,8 +63,9 @@ AnsiString ProgramName()
         Path.resize(Path.size() * 2); // a long path: try again with room for it
     }
     std::wstring Name = Path.substr(Path.find_last_of(L"\\/") + 1);
-    if (const std::size_t Dot = Name.find_last_of(L'.'); Dot != std::wstring::npos && Dot > 0 &&
-                                                          CompareStringOrdinal(Name.c_str() + Dot, -1, L".exe", -1, TRUE) == CSTR_EQUAL)
+    if (const std::size_t Dot = Name.find_last_of(L'.');
+        Dot != std::wstring::npos && Dot > 0 &&
+        CompareStringOrdinal(Name.c_str() + Dot, -1, L".exe", -1, TRUE) == CSTR_EQUAL)
         Name.resize(Dot);
     return FromWide(Name);
 }

@@ -154,10 +154,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     UpdateBounds(Handle);
 }
 
-AnsiString GetText(const TWidgetHandle &Handle)
-{
-    return FromWide(WindowText(Handle.Window));
-}
+AnsiString GetText(const TWidgetHandle &Handle) { return FromWide(WindowText(Handle.Window)); }
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
@@ -206,7 +203,8 @@ void SetTabChain(const std::vector<TWinControl *> &Controls)
 void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 {
     const LONG_PTR Style = GetWindowLongPtrW(NeedWindow(Handle), GWL_STYLE);
-    SetWindowLongPtrW(Handle.Window, GWL_STYLE, TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    SetWindowLongPtrW(Handle.Window, GWL_STYLE,
+                      TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
 }
 
 void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }

@@ -23,7 +23,7 @@ struct TWidgetHandle : TControlOfKind {
     // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
-    HFONT Font = nullptr; // one of the shared fonts (SharedFont), not this control's own
+    HFONT Font = nullptr;         // one of the shared fonts (SharedFont), not this control's own
     TColor Color = clBtnFace;
     TOwnedBrush OwnBrush; // only for a colour that is not a system colour
     TOwnedIcon SmallIcon, BigIcon;

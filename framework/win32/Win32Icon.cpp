@@ -36,8 +36,9 @@ std::vector<std::uint32_t> Resampled(const TIcon &Icon, int Size)
                 }
             std::uint32_t Pixel = 0;
             if (Alpha > 0)
-                Pixel = static_cast<std::uint32_t>(Alpha / Count) << 24 | static_cast<std::uint32_t>(Red / Alpha) << 16 |
-                        static_cast<std::uint32_t>(Green / Alpha) << 8 | static_cast<std::uint32_t>(Blue / Alpha);
+                Pixel = static_cast<std::uint32_t>(Alpha / Count) << 24 |
+                        static_cast<std::uint32_t>(Red / Alpha) << 16 | static_cast<std::uint32_t>(Green / Alpha) << 8 |
+                        static_cast<std::uint32_t>(Blue / Alpha);
             Result[static_cast<std::size_t>(Y * Size + X)] = Pixel;
         }
     return Result;

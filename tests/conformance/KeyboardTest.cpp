@@ -30,10 +30,13 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
     EXPECT_EQ(Clicks, GetParam().Clicks);
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, ConformanceKey, ::testing::Values(
     TKeyCase{"SpaceOnTheButton", TKey::Space, true, 1}, TKeyCase{"ReturnOnTheButton", TKey::Return, true, 1},
     TKeyCase{"KeypadEnterOnTheButton", TKey::KeypadEnter, true, 1}, TKeyCase{"SpaceInTheBox", TKey::Space, false, 0},
     TKeyCase{"ReturnInTheBox", TKey::Return, false, 0}, TKeyCase{"KeypadEnterInTheBox", TKey::KeypadEnter, false, 0}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 } // namespace

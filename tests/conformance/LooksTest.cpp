@@ -40,11 +40,14 @@ TEST_P(ConformanceColour, TheirOwnColour)
     EXPECT_EQ(BackgroundOf(Control), GetParam().Color);
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceColour, ::testing::Values(
     TColorCase{"FormOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"FormBlue", ColorOfRgb(0, 64, 160)},
     TColorCase{"LabelOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"LabelBlue", ColorOfRgb(0, 64, 160)},
     TColorCase{"EditOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"EditBlue", ColorOfRgb(0, 64, 160)}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 // A label without a colour of its own paints the button face, as the designed form does, and
 // keeps it on a form of another colour.
@@ -89,11 +92,14 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
         EXPECT_EQ(Driver::FontInUse(*Control), Expected) << Kind;
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fonts, ConformanceFont, ::testing::Values(
     TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false)},
     TFontCase{"Bold", FontOf("Tahoma", -16, true, false)},
     TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true)}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
 {

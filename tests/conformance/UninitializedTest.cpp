@@ -11,10 +11,11 @@ namespace {
 
 TEST(ConformanceBeforeInitialize, EveryControlAndRunFailWithOneMessage)
 {
-    const std::pair<const char *, std::function<void()>> Steps[] = {
-        {"form", [] { TForm Form(nullptr); }},     {"edit", [] { TEdit Edit(nullptr); }},
-        {"button", [] { TButton Button(nullptr); }}, {"label", [] { TLabel Label(nullptr); }},
-        {"run", [] { Application->Run(); }}};
+    const std::pair<const char *, std::function<void()>> Steps[] = {{"form", [] { TForm Form(nullptr); }},
+                                                                    {"edit", [] { TEdit Edit(nullptr); }},
+                                                                    {"button", [] { TButton Button(nullptr); }},
+                                                                    {"label", [] { TLabel Label(nullptr); }},
+                                                                    {"run", [] { Application->Run(); }}};
     for (const auto &[What, Step] : Steps) {
         try {
             Step();

@@ -51,30 +51,38 @@ TEST_P(EveryFloatTie, AndBothNeighboursMatchTheReference)
 {
     const int Decimals = GetParam();
     constexpr std::uint64_t OddMultiples = std::uint64_t{1} << 23;
-    ExpectNoFailures(Failures(2 * OddMultiples, [Decimals, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
-        const auto Multiple = static_cast<float>(2 * (Index / 2) + 1);
-        const float Tie = std::ldexp(Index % 2 == 0 ? Multiple : -Multiple, -(Decimals + 1));
-        constexpr float Infinity = std::numeric_limits<float>::infinity();
-        for (const float Value : {Tie, std::nextafter(Tie, -Infinity), std::nextafter(Tie, Infinity)})
-            if (auto Failure = Check.Mismatch(Value, Decimals))
-                return Failure;
-        return std::nullopt;
-    }));
+    ExpectNoFailures(
+        Failures(2 * OddMultiples,
+                 [Decimals, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
+                     const auto Multiple = static_cast<float>(2 * (Index / 2) + 1);
+                     const float Tie = std::ldexp(Index % 2 == 0 ? Multiple : -Multiple, -(Decimals + 1));
+                     constexpr float Infinity = std::numeric_limits<float>::infinity();
+                     for (const float Value : {Tie, std::nextafter(Tie, -Infinity), std::nextafter(Tie, Infinity)})
+                         if (auto Failure = Check.Mismatch(Value, Decimals))
+                             return Failure;
+                     return std::nullopt;
+                 }));
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
                          [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
+// clang-format on
 
 template <typename TRandom>
 void ExpectRandomMatch(std::uint64_t Count, TRandom Random, unsigned Workers = AllocatingWorkers())
 {
-    ExpectNoFailures(Failures(Count, [&Random, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
-        const long double Value = Random(Index);
-        for (const int Decimals : {0, 2, 4})
-            if (auto Failure = Check.Mismatch(Value, Decimals))
-                return Failure;
-        return std::nullopt;
-    }, Workers));
+    ExpectNoFailures(Failures(
+        Count,
+        [&Random, Check = TFormatCheck()](std::uint64_t Index) mutable -> std::optional<std::string> {
+            const long double Value = Random(Index);
+            for (const int Decimals : {0, 2, 4})
+                if (auto Failure = Check.Mismatch(Value, Decimals))
+                    return Failure;
+            return std::nullopt;
+        },
+        Workers));
 }
 
 TEST(FormatFloatRandom, SinglePrecisionMatchesTheReference)

@@ -10,10 +10,7 @@
 #include <vector>
 
 // All cores.
-inline unsigned AllCores()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
+inline unsigned AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // Workers for checks that allocate for most values (FormatFloat returns a string, and long
 // results leave the small-string buffer). Windows' C runtime takes every allocation from one

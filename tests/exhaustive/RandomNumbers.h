@@ -33,8 +33,8 @@ inline auto RandomExtended(int Lowest, int Highest)
             Significand &= ~(std::uint64_t{1} << 63);
         else
             Significand |= std::uint64_t{1} << 63;
-        const long double Magnitude = std::ldexp(static_cast<long double>(Significand), std::max(Field, 1) - 16383 - 63);
+        const long double Magnitude =
+            std::ldexp(static_cast<long double>(Significand), std::max(Field, 1) - 16383 - 63);
         return (Extra >> 32) % 2 == 0 ? Magnitude : -Magnitude;
     };
 }
-

@@ -64,25 +64,27 @@ TEST(IsNearestExtended, AcceptsTheNearestValueAndNoNeighbour)
         {".5", 0.5L},
         {"5.", 5.0L},
         {"+1.5e+2", 150.0L},
-        {"1", 1.0L},                                // a power of two: the value below is closer
+        {"1", 1.0L}, // a power of two: the value below is closer
         {"0.99999999999999999997", 1.0L - std::ldexp(1.0L, -64)},
         {"1.18973149535723176502e4932", Max},
-        {"1.18973149535723176505e4932", Max},      // below the halfway point to 2^16384
+        {"1.18973149535723176505e4932", Max}, // below the halfway point to 2^16384
         {"1.2e4932", Infinity},
         {"-1e5000", -Infinity},
         {"3.6e-4951", Smallest},
-        {"1.83e-4951", Smallest},                  // just above half the smallest subnormal
+        {"1.83e-4951", Smallest}, // just above half the smallest subnormal
         {"1.8e-4951", 0.0L},
         {"-1e-6000", -0.0L},
         {"1e-99999999999999999999", 0.0L},
         {"3.3621031431120935063e-4932", std::numeric_limits<long double>::min()},
         {"1.0000000000000000000542101086242752217003726400434970855712890625", 1.0L}, // a tie, to even
         {"1.00000000000000000005421010862427522170037264004349708557128906251", 1.0L + std::ldexp(1.0L, -63)},
-        {"1.0000000000000000001626303258728256651011179201304912567138671875", 1.0L + std::ldexp(2.0L, -63)}, // a tie, up to even
+        {"1.0000000000000000001626303258728256651011179201304912567138671875",
+         1.0L + std::ldexp(2.0L, -63)}, // a tie, up to even
     };
     for (const auto &Case : Cases) {
         EXPECT_TRUE(IsNearestExtended(Case.Text, Case.Nearest)) << Case.Text;
-        for (const long double Neighbour : {std::nextafter(Case.Nearest, -Infinity), std::nextafter(Case.Nearest, Infinity)}) {
+        for (const long double Neighbour :
+             {std::nextafter(Case.Nearest, -Infinity), std::nextafter(Case.Nearest, Infinity)}) {
             if (Neighbour != Case.Nearest) { // infinity has no neighbour beyond it
                 EXPECT_FALSE(IsNearestExtended(Case.Text, Neighbour)) << Case.Text;
             }

@@ -89,8 +89,8 @@ std::string NearFloatMidpoint(std::uint64_t Index)
 {
     const std::uint64_t Bits = RandomBits(Index, 10);
     const auto Low = std::bit_cast<float>(static_cast<std::uint32_t>(Bits % 0x7F7FFFFFu));
-    const long double Midpoint = (static_cast<long double>(Low) +
-                                  std::nextafter(Low, std::numeric_limits<float>::infinity())) / 2;
+    const long double Midpoint =
+        (static_cast<long double>(Low) + std::nextafter(Low, std::numeric_limits<float>::infinity())) / 2;
     std::string Exact = ReferenceFixed(Midpoint, 150); // every such midpoint has at most 150 decimals
     Exact.erase(Exact.find_last_not_of('0') + 1);
     if (Exact.back() == '.')
@@ -100,7 +100,8 @@ std::string NearFloatMidpoint(std::uint64_t Index)
     case 0:
         return Sign + Exact;
     case 1:
-        return Sign + Exact + (Exact.find('.') == std::string::npos ? "." : "") + std::string((Bits >> 42) % 40, '0') + "1";
+        return Sign + Exact + (Exact.find('.') == std::string::npos ? "." : "") + std::string((Bits >> 42) % 40, '0') +
+               "1";
     default: {
         // Cut after a number of significant digits: just below the midpoint.
         const std::size_t First = Exact.find_first_not_of("0.");
@@ -159,19 +160,10 @@ TEST(StrToFloatTexts, NearSinglePrecisionMidpointsReadAsTheReference)
     ExpectReadAsTheReference(1'000'000, NearFloatMidpoint);
 }
 
-TEST(StrToFloatTexts, LongDigitStringsReadAsTheReference)
-{
-    ExpectReadAsTheReference(200'000, LongDigitString);
-}
+TEST(StrToFloatTexts, LongDigitStringsReadAsTheReference) { ExpectReadAsTheReference(200'000, LongDigitString); }
 
-TEST(StrToFloatTexts, ExponentsOverTheWholeRangeReadAsTheReference)
-{
-    ExpectReadAsTheReference(500'000, AnyExponent);
-}
+TEST(StrToFloatTexts, ExponentsOverTheWholeRangeReadAsTheReference) { ExpectReadAsTheReference(500'000, AnyExponent); }
 
-TEST(StrToFloatTexts, PrintedExtendedValuesReadAsTheReference)
-{
-    ExpectReadAsTheReference(300'000, PrintedExtended);
-}
+TEST(StrToFloatTexts, PrintedExtendedValuesReadAsTheReference) { ExpectReadAsTheReference(300'000, PrintedExtended); }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_P(FormReaderRejects, NamingTheLine)
         Read(Case.Text);
         FAIL() << "accepted";
     } catch (const Exception &E) {
-        EXPECT_NE(E.Message().find("Formularbeschreibung TTestForm, Zeile " + std::to_string(Case.Line) + ":"), std::string::npos)
+        EXPECT_NE(E.Message().find("Formularbeschreibung TTestForm, Zeile " + std::to_string(Case.Line) + ":"),
+                  std::string::npos)
             << E.Message();
         EXPECT_NE(E.Message().find(Case.Message), std::string::npos) << E.Message();
     }
@@ -117,6 +118,8 @@ const std::string UnknownHandlerOnEdit = With("    OnClick = btnGoClick");
 const std::string UnknownColor = With("    Color = clPurple");
 const std::string BadCharacterCode = With("    Text = #55296");
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"missing equals sign", MissingEquals.c_str(), 3, "„=“ erwartet"},
     TBadDescription{"unknown property", UnknownProperty.c_str(), 3, "unbekannte Eigenschaft „Colour“"},
@@ -152,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"duplicate name",
                     "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n  object edtValue: TEdit\n  end\nend\n", 4,
                     "schon vergeben"}));
+// clang-format on
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
 {

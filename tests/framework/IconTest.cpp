@@ -14,7 +14,8 @@ TEST(IconFromXpm, DecodesColoursAndTransparencyRowByRow)
     const TIcon Icon = IconFromXpm(Xpm);
     EXPECT_EQ(Icon.Width, 3);
     EXPECT_EQ(Icon.Height, 2);
-    EXPECT_EQ(Icon.Pixels, (std::vector<std::uint32_t>{0xFFFF0000, 0x00000000, 0xFF0A1B2C, 0xFF0A1B2C, 0xFF0A1B2C, 0xFFFF0000}));
+    EXPECT_EQ(Icon.Pixels,
+              (std::vector<std::uint32_t>{0xFFFF0000, 0x00000000, 0xFF0A1B2C, 0xFF0A1B2C, 0xFF0A1B2C, 0xFFFF0000}));
 }
 
 struct TBadXpm {
@@ -39,6 +40,8 @@ TEST_P(IconFromXpmRefuses, WhatItCannotRead)
     }
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Errors, IconFromXpmRefuses, ::testing::Values(
     TBadXpm{"no header", {}, "es fehlt der Kopf"},
     TBadXpm{"a word in the header", {"2 x 1 1", "a c None", "aa"}, "der Kopf erwartet vier positive Zahlen"},
@@ -54,5 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Errors, IconFromXpmRefuses, ::testing::Values(
     TBadXpm{"a short row", {"2 2 1 1", "a c None", "aa", "a"}, "Zeile 2 hat nicht 2 Bildpunkte"},
     TBadXpm{"a missing row", {"2 2 1 1", "a c None", "aa"}, "Zeile 2 hat nicht 2 Bildpunkte"},
     TBadXpm{"an undeclared pixel", {"2 1 1 1", "a c None", "ab"}, "Zeile 1 nutzt eine Farbe, die nicht erklärt ist"}));
+// clang-format on
 
 } // namespace

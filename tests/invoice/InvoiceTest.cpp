@@ -17,10 +17,7 @@ struct TExample {
     const char *Discount;
 };
 
-void PrintTo(const TExample &Example, std::ostream *Out)
-{
-    *Out << '"' << Example.GoodsValue << '"';
-}
+void PrintTo(const TExample &Example, std::ostream *Out) { *Out << '"' << Example.GoodsValue << '"'; }
 
 std::string WithSeparator(std::string Text, const std::string &Separator)
 {
@@ -34,12 +31,15 @@ class InvoiceExamples : public ::testing::TestWithParam<std::tuple<TExample, std
 TEST_P(InvoiceExamples, GiveTheirThreeTexts)
 {
     const auto &[Example, Separator] = GetParam();
-    const TInvoiceTexts Texts = CalculateInvoice(WithSeparator(Example.GoodsValue, Separator), TFormatSettings{Separator});
+    const TInvoiceTexts Texts =
+        CalculateInvoice(WithSeparator(Example.GoodsValue, Separator), TFormatSettings{Separator});
     EXPECT_EQ(Texts.Shipping, WithSeparator(Example.Shipping, Separator));
     EXPECT_EQ(Texts.Total, WithSeparator(Example.Total, Separator));
     EXPECT_EQ(Texts.Discount, WithSeparator(Example.Discount, Separator));
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rule, InvoiceExamples, ::testing::Combine(::testing::Values(
     TExample{"10", "3.50", "13.50", "0.15"},
     TExample{"50", "3.50", "53.50", "0.75"},           // exactly 50 still pays shipping
@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, InvoiceExamples, ::testing::Combine(::testing::Va
     // A hair above halfway is still halfway once read as extended: narrowed, it is 50.
     TExample{"50.000001907348632812500000000000000001", "3.50", "53.50", "0.75"}),
     ::testing::Values(std::string("."), std::string(","))));
+// clang-format on
 
 TEST(Invoice, ReadsEveryDigitOfAVeryLongText)
 {
@@ -91,8 +92,8 @@ TEST(Invoice, RaisesAnOverflowFromHalfwayAboveTheLargestFloatOn)
     const TFormatSettings Point{"."};
     // 2^128 - 2^103, exactly halfway between the largest float and 2^128, rounds to infinity.
     const std::string Halfway = "340282356779733661637539395458142568448";
-    for (const std::string &Text : std::initializer_list<std::string>{Halfway, "-" + Halfway, Halfway + ".0000000000000000000001",
-                                                                       "1e39", "-1e39", "3.4028235678e38", "1e5000"})
+    for (const std::string &Text : std::initializer_list<std::string>{
+             Halfway, "-" + Halfway, Halfway + ".0000000000000000000001", "1e39", "-1e39", "3.4028235678e38", "1e5000"})
         EXPECT_THROW(CalculateInvoice(Text, Point), EOverflow) << Text;
     // The largest float, and the extended value right below halfway (2^64 less), which still
     // rounds down to it, are fine with either sign: above 100 the discount comes off, below
@@ -124,11 +125,12 @@ TEST(Invoice, AsksForAGoodsValueWhenTheBoxLooksEmptyAndForAnAmountOtherwise)
         std::string Text;
         const char *Separator;
         std::string Message;
-    } Cases[] = {{"", ",", "Bitte einen Warenwert eingeben."},
-                 {" \t\r\n\u00A0", ".", "Bitte einen Warenwert eingeben."},
-                 {"120.5", ",", "„120.5“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."},
-                 {"120,5", ".", "„120,5“ ist keine gültige Zahl. Bitte einen Betrag wie 120.50 eingeben."},
-                 {"120,5\u200B", ",", "„120,5[U+200B]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."}};
+    } Cases[] = {
+        {"", ",", "Bitte einen Warenwert eingeben."},
+        {" \t\r\n\u00A0", ".", "Bitte einen Warenwert eingeben."},
+        {"120.5", ",", "„120.5“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."},
+        {"120,5", ".", "„120,5“ ist keine gültige Zahl. Bitte einen Betrag wie 120.50 eingeben."},
+        {"120,5\u200B", ",", "„120,5[U+200B]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."}};
     for (const auto &Case : Cases) {
         try {
             CalculateInvoice(Case.Text, TFormatSettings{Case.Separator});

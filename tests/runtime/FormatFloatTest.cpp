@@ -1,11 +1,11 @@
-#include "runtime/Exception.h"
 #include "runtime/FormatFloat.h"
+#include "runtime/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -18,10 +18,7 @@ struct TFormatted {
     const char *Expected;
 };
 
-void PrintTo(const TFormatted &Case, std::ostream *Out)
-{
-    *Out << Case.Value;
-}
+void PrintTo(const TFormatted &Case, std::ostream *Out) { *Out << Case.Value; }
 
 class FormatFloatFormats : public ::testing::TestWithParam<TFormatted> {};
 
@@ -30,6 +27,8 @@ TEST_P(FormatFloatFormats, RoundsHalfAwayFromZero)
     EXPECT_EQ(FormatFloat(GetParam().Pattern, GetParam().Value, Comma), GetParam().Expected);
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Amounts, FormatFloatFormats, ::testing::Values(
     TFormatted{0.0L, "0.00", "0,00"},
     TFormatted{3.5L, "0.00", "3,50"},
@@ -63,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FormatFloatFormats, ::testing::Values(
     TFormatted{0x1p45 + 0.5, "0", "35184372088833"},
     TFormatted{0x1p60L + 0.125L, "0.00", "1152921504606846976,13"},    // an extended tie beyond 2^58
     TFormatted{0x1p62L + 0.5L, "0", "4611686018427387905"}));
+// clang-format on
 
 TEST(FormatFloat, HandlesTheLargestValuesWithoutLosingDigits)
 {
@@ -79,10 +79,7 @@ TEST(FormatFloat, ShowsNonFiniteValuesByName)
     EXPECT_EQ(FormatFloat("0.00", std::nanf(""), Point), "NAN");
 }
 
-TEST(FormatFloat, UsesAMultiByteSeparator)
-{
-    EXPECT_EQ(FormatFloat("0.00", 1.5L, TFormatSettings{"٫"}), "1٫50");
-}
+TEST(FormatFloat, UsesAMultiByteSeparator) { EXPECT_EQ(FormatFloat("0.00", 1.5L, TFormatSettings{"٫"}), "1٫50"); }
 
 TEST(FormatFloat, RefusesPatternsItDoesNotSupport)
 {

@@ -36,10 +36,7 @@ private:
     std::map<std::string, std::optional<std::string>> Saved;
 };
 
-TEST_F(LocaleEnvironment, GermanGivesAComma)
-{
-    EXPECT_EQ(SeparatorWith({{"LANG", "de_DE.UTF-8"}}), ",");
-}
+TEST_F(LocaleEnvironment, GermanGivesAComma) { EXPECT_EQ(SeparatorWith({{"LANG", "de_DE.UTF-8"}}), ","); }
 
 TEST_F(LocaleEnvironment, CAndNothingGiveAPoint)
 {

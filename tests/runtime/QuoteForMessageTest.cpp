@@ -8,10 +8,7 @@
 namespace {
 
 // The user's text between „ and “, and what follows it.
-std::string Quoted(const std::string &Inner, const std::string &After = "")
-{
-    return "„" + Inner + After + "“";
-}
+std::string Quoted(const std::string &Inner, const std::string &After = "") { return "„" + Inner + After + "“"; }
 
 // The same inside direction isolates, as right-to-left text is quoted.
 std::string Isolated(const std::string &Inner, const std::string &After = "")
@@ -33,10 +30,7 @@ struct TQuote {
     std::string Expected;
 };
 
-void PrintTo(const TQuote &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
+void PrintTo(const TQuote &Case, std::ostream *Out) { *Out << Case.Name; }
 
 class QuoteForMessageShows : public ::testing::TestWithParam<TQuote> {};
 
@@ -47,6 +41,8 @@ TEST_P(QuoteForMessageShows, TheTextAsItShouldRead)
 
 const std::string E = "e\u0301"; // é written with a combining accent
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"plain", "abc", Quoted("abc")},
     TQuote{"empty", "", Quoted("")},
@@ -96,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"skin-tone modifier", std::string(39, 'x') + "👍🏽", Quoted(std::string(39, 'x'), "…")},
     TQuote{"variation selector", std::string(39, 'x') + "\u2764\uFE0F", Quoted(std::string(39, 'x'), "…")},
     TQuote{"nothing but marks", Repeated("\u0301", 45), Quoted(Repeated("\u0301", 40), "…")}));
+// clang-format on
 
 TEST(QuoteForMessage, ReadsOnlyTheStartOfAHugeText)
 {

@@ -1,6 +1,6 @@
+#include "runtime/StrToFloat.h"
 #include "runtime/Exception.h"
 #include "runtime/QuoteForMessage.h"
-#include "runtime/StrToFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,7 @@ struct TAccepted {
     long double Expected;
 };
 
-void PrintTo(const TAccepted &Case, std::ostream *Out)
-{
-    *Out << Case.Text;
-}
+void PrintTo(const TAccepted &Case, std::ostream *Out) { *Out << Case.Text; }
 
 class StrToFloatAccepts : public ::testing::TestWithParam<TAccepted> {};
 
@@ -33,6 +30,8 @@ TEST_P(StrToFloatAccepts, ReadsTheNumber)
     EXPECT_EQ(StrToFloat(GetParam().Text, Comma), GetParam().Expected) << GetParam().Text;
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
     TAccepted{"120,5", 120.5L},
     TAccepted{"0", 0.0L},
@@ -52,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
     TAccepted{"\u2009120,5\u202F", 120.5L},
     TAccepted{"120,5\r\n", 120.5L},
     TAccepted{"\n\t\u202F-7\u2009\u00A0\n", -7.0L}));
+// clang-format on
 
 class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
 
@@ -62,10 +62,13 @@ TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheTextAndSayingWhatIsExpec
         StrToFloat(Text, Comma);
         FAIL() << "accepted \"" << Text << "\"";
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), QuoteForMessage(Text) + " ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
+        EXPECT_EQ(E.Message(),
+                  QuoteForMessage(Text) + " ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
     }
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(BadTexts, StrToFloatRejects, ::testing::Values(
     "", "   ", "abc", "12a", "1,2,3", "1.5", "1.234,5", "inf", "-inf", "nan", "0x1A", "-", "+", ",",
     "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "5€", "١٢", "1,5 x",
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(BadTexts, StrToFloatRejects, ::testing::Values(
     "1\u00A0234,5", "1\u202F234", "1\u2009234", "12,\u00A05", "-\u00A05", "1e\u20095", "1 234",
     // Nor is the Unicode minus sign a minus.
     "\u22125"));
+// clang-format on
 
 TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
 {
@@ -81,7 +85,8 @@ TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
         StrToFloat(Text, Comma);
         FAIL();
     } catch (const EConvertError &E) {
-        EXPECT_EQ(E.Message(), "„" + std::string(40, 'x') + "…“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
+        EXPECT_EQ(E.Message(),
+                  "„" + std::string(40, 'x') + "…“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.");
     }
 }
 
@@ -93,7 +98,8 @@ TEST(StrToFloat, WritesTheExampleWithTheSettingsSeparator)
             StrToFloat("1;5", *Settings);
             FAIL();
         } catch (const EConvertError &E) {
-            EXPECT_EQ(E.Message(), std::string("„1;5“ ist keine gültige Zahl. Bitte einen Betrag wie ") + Example + " eingeben.");
+            EXPECT_EQ(E.Message(),
+                      std::string("„1;5“ ist keine gültige Zahl. Bitte einen Betrag wie ") + Example + " eingeben.");
         }
     }
 }

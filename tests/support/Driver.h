@@ -18,9 +18,19 @@ namespace Driver {
 
 // Paste is Ctrl+V; ShiftInsert is the other paste key, which some controls handle apart.
 enum class TKey {
-    Tab, BackTab, Return, KeypadEnter, Space, Backspace, SelectAll, Copy, Paste, ShiftInsert,
+    Tab,
+    BackTab,
+    Return,
+    KeypadEnter,
+    Space,
+    Backspace,
+    SelectAll,
+    Copy,
+    Paste,
+    ShiftInsert,
     // The numeric keypad's decimal key as a US layout (a point) or a German one (a comma) types it.
-    KeypadDecimalPoint, KeypadDecimalComma
+    KeypadDecimalPoint,
+    KeypadDecimalComma
 };
 
 // Shows Form and waits until it is the active window with the keyboard focus placed.

@@ -16,7 +16,4 @@ class TLeftoverCheck : public ::testing::EmptyTestEventListener {
 
 } // namespace
 
-void FailTestsThatLeaveWidgets()
-{
-    ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftoverCheck);
-}
+void FailTestsThatLeaveWidgets() { ::testing::UnitTest::GetInstance()->listeners().Append(new TLeftoverCheck); }

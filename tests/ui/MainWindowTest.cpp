@@ -31,7 +31,8 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
     // The frame's corner is the designed place; the designed size is the frame's or the client
     // area's, as the backend states.
     const Driver::TRect Shown = Driver::ShownBounds(*Form);
-    const Driver::TRect Sized = Driver::FormSizing() == Driver::TFormSizing::OuterFrame ? Shown : Driver::ClientBounds(*Form);
+    const Driver::TRect Sized =
+        Driver::FormSizing() == Driver::TFormSizing::OuterFrame ? Shown : Driver::ClientBounds(*Form);
     EXPECT_EQ((Driver::TRect{Shown.Left, Shown.Top, Sized.Width, Sized.Height}), (Driver::TRect{189, 111, 429, 321}));
     EXPECT_EQ(Form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(Form->Font().Height, -11);
@@ -43,12 +44,13 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
 // it paints with): only the description itself tells that the designer set them.
 TEST(MainWindowDescription, SetsTheDesignedDensityTextHeightAndSystemColours)
 {
-    const TDescriptionObject Root = ParseFormDescription(FormBindingOf(static_cast<const TForm1 *>(nullptr)).Description, "TForm1");
+    const TDescriptionObject Root =
+        ParseFormDescription(FormBindingOf(static_cast<const TForm1 *>(nullptr)).Description, "TForm1");
     const auto ValueOf = [&](const char *Name) -> std::string {
         for (const TDescriptionProperty &Property : Root.Properties)
             if (Property.Name == Name)
                 return Property.Value.Kind == TDescriptionValue::TKind::Integer ? std::to_string(Property.Value.Integer)
-                                                                              : Property.Value.Text;
+                                                                                : Property.Value.Text;
         return "(not set)";
     };
     EXPECT_EQ(ValueOf("PixelsPerInch"), "96");
@@ -116,6 +118,8 @@ TEST_P(MainWindowControls, SitWhereTheyWereDesigned)
     }
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::Values(
     TControlRow{"Label1", "TLabel", 32, 48, 105, 33, "Warenwert", false, -1},
     TControlRow{"Label2", "TLabel", 32, 160, 89, 25, "Versandkosten", false, -1},
@@ -130,11 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::Values(
     TControlRow{"edtZsumme", "TEdit", 144, 248, 201, 21, "", true, 2},
     TControlRow{"btnBerechne", "TButton", 144, 96, 201, 41, "Berechne", false, 3},
     TControlRow{"edtRabatt", "TEdit", 200, 200, 145, 21, "edtRabatt", false, 4}));
+// clang-format on
 
 TEST_F(MainWindow, BoxesAndTheButtonEndAtOneRightEdge)
 {
     for (TControl *Control : std::initializer_list<TControl *>{Form->edtWwert, Form->edtVkosten, Form->edtZsumme,
-                                                                Form->edtRabatt, Form->btnBerechne}) {
+                                                               Form->edtRabatt, Form->btnBerechne}) {
         const Driver::TRect Shown = Driver::ShownBounds(*Control);
         EXPECT_EQ(Shown.Left + Shown.Width, 345) << Control->Name();
     }
@@ -142,7 +147,7 @@ TEST_F(MainWindow, BoxesAndTheButtonEndAtOneRightEdge)
 
 TEST_F(MainWindow, CreatesTheControlsInTheirDesignedOrder)
 {
-    const char *Order[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+    const char *Order[] = {"Label1", "Label2",   "Label3",     "Label4",    "Label5",      "Label6",   "Label7",
                            "Label8", "edtWwert", "edtVkosten", "edtZsumme", "btnBerechne", "edtRabatt"};
     ASSERT_EQ(Form->ComponentCount(), 13);
     for (int I = 0; I < 13; ++I)
@@ -173,8 +178,10 @@ TEST_F(MainWindow, TheKeypadsDecimalKeyTypesTheSeparatorOfTheSettings)
         const char *Separator;
         TKey Key;
         const char *Typed, *Total;
-    } Cases[] = {{",", TKey::KeypadDecimalPoint, "120,5", "118,69"},  {",", TKey::KeypadDecimalComma, "120,5", "118,69"},
-                 {".", TKey::KeypadDecimalComma, "120.5", "118.69"},  {".", TKey::KeypadDecimalPoint, "120.5", "118.69"},
+    } Cases[] = {{",", TKey::KeypadDecimalPoint, "120,5", "118,69"},
+                 {",", TKey::KeypadDecimalComma, "120,5", "118,69"},
+                 {".", TKey::KeypadDecimalComma, "120.5", "118.69"},
+                 {".", TKey::KeypadDecimalPoint, "120.5", "118.69"},
                  {"\u066B", TKey::KeypadDecimalPoint, "120\u066B5", "118\u066B69"}};
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Typed);
@@ -253,10 +260,12 @@ TEST_F(MainWindow, ALineBreakInsideAPastedNumberIsShownInTheMessage)
     Driver::SetClipboardText("120\r\n,5\t");
     Driver::Press(TKey::Paste);
     EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { ClickCalculate(); }),
-              std::optional<AnsiString>("„120[Zeilenumbruch],5[Tab]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."));
+              std::optional<AnsiString>(
+                  "„120[Zeilenumbruch],5[Tab]“ ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben."));
 }
 
-const AnsiString TooLongMessage = "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld bleibt, wie er war.";
+const AnsiString TooLongMessage =
+    "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld bleibt, wie er war.";
 
 TEST_F(MainWindow, APasteBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
 {
@@ -282,7 +291,8 @@ TEST_F(MainWindow, APasteBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
             Driver::Press(Case.Key);
             Driver::ProcessEvents();
-        }), std::optional<AnsiString>(TooLongMessage));
+        }),
+                  std::optional<AnsiString>(TooLongMessage));
         EXPECT_EQ(Form->edtWwert->GetText(), Case.Before);
         // The box still works: the kept text is calculated.
         if (!Case.Before.empty()) {
@@ -311,7 +321,8 @@ TEST_F(MainWindow, TypingBeyondTheLimitIsRefusedAndTheBoxKeepsItsText)
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] {
             Key.second();
             Driver::ProcessEvents();
-        }), std::optional<AnsiString>(TooLongMessage));
+        }),
+                  std::optional<AnsiString>(TooLongMessage));
         EXPECT_EQ(Form->edtWwert->GetText(), Full);
     }
     Calculate("120,5");
@@ -336,7 +347,8 @@ TEST_F(MainWindow, EnterInTheGoodsValueDoesNotCalculate)
 
 TEST_F(MainWindow, SpaceAndEnterOnTheFocusedButtonCalculate)
 {
-    const std::pair<TKey, const char *> Keys[] = {{TKey::Space, "Space"}, {TKey::Return, "Return"}, {TKey::KeypadEnter, "Enter"}};
+    const std::pair<TKey, const char *> Keys[] = {
+        {TKey::Space, "Space"}, {TKey::Return, "Return"}, {TKey::KeypadEnter, "Enter"}};
     for (const auto &[Key, Name] : Keys) {
         SCOPED_TRACE(Name);
         Form->edtRabatt->SetText("edtRabatt");
@@ -350,7 +362,8 @@ TEST_F(MainWindow, SpaceAndEnterOnTheFocusedButtonCalculate)
 
 TEST_F(MainWindow, TabMovesThroughTheBoxesAndTheButtonInTabOrder)
 {
-    const TWinControl *Expected[] = {Form->edtVkosten, Form->edtZsumme, Form->btnBerechne, Form->edtRabatt, Form->edtWwert};
+    const TWinControl *Expected[] = {Form->edtVkosten, Form->edtZsumme, Form->btnBerechne, Form->edtRabatt,
+                                     Form->edtWwert};
     for (const TWinControl *Next : Expected) {
         Driver::Press(TKey::Tab);
         EXPECT_EQ(Driver::FocusedControl(), Next);
@@ -389,9 +402,11 @@ TEST_F(MainWindow, TheDiscountBoxIsEditableAndOverwrittenByTheNextCalculation)
 
 TEST_F(MainWindow, ScreenReadersNameEachBoxAfterItsLabel)
 {
-    const std::pair<const TControl *, const char *> Names[] = {
-        {Form->edtWwert, "Warenwert"}, {Form->edtVkosten, "Versandkosten"}, {Form->edtRabatt, "Rabatt"},
-        {Form->edtZsumme, "Zahlsumme"}, {Form->btnBerechne, "Berechne"}};
+    const std::pair<const TControl *, const char *> Names[] = {{Form->edtWwert, "Warenwert"},
+                                                               {Form->edtVkosten, "Versandkosten"},
+                                                               {Form->edtRabatt, "Rabatt"},
+                                                               {Form->edtZsumme, "Zahlsumme"},
+                                                               {Form->btnBerechne, "Berechne"}};
     for (const auto &[Control, Name] : Names)
         EXPECT_EQ(Driver::AccessibleName(*Control), Name) << Control->Name();
 }

@@ -9,43 +9,46 @@
 namespace {
 
 struct TBoxSearch {
-  const wchar_t *Title;
-  HWND Box;
+    const wchar_t *Title;
+    HWND Box;
 };
 
 bool HasClass(HWND Window, const wchar_t *ClassName) { return _wcsicmp(ClassNameOf(Window).c_str(), ClassName) == 0; }
 
 // Message boxes are dialogs: the window class #32770.
-BOOL CALLBACK FindBox(HWND Window, LPARAM Search) {
-  auto &BoxSearch = *reinterpret_cast<TBoxSearch *>(Search);
-  if (IsWindowVisible(Window) && HasClass(Window, L"#32770") && WindowText(Window) == BoxSearch.Title) {
-    BoxSearch.Box = Window;
-    return FALSE;
-  }
-  return TRUE;
+BOOL CALLBACK FindBox(HWND Window, LPARAM Search)
+{
+    auto &BoxSearch = *reinterpret_cast<TBoxSearch *>(Search);
+    if (IsWindowVisible(Window) && HasClass(Window, L"#32770") && WindowText(Window) == BoxSearch.Title) {
+        BoxSearch.Box = Window;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // The message is the one static control with a text; the icon's has none.
-BOOL CALLBACK FindMessage(HWND Child, LPARAM Message) {
-  auto &Text = *reinterpret_cast<std::wstring *>(Message);
-  if (HasClass(Child, L"Static"))
-    Text = WindowText(Child);
-  return Text.empty();
+BOOL CALLBACK FindMessage(HWND Child, LPARAM Message)
+{
+    auto &Text = *reinterpret_cast<std::wstring *>(Message);
+    if (HasClass(Child, L"Static"))
+        Text = WindowText(Child);
+    return Text.empty();
 }
 
 } // namespace
 
-int wmain(int ArgumentCount, wchar_t **Arguments) {
-  if (ArgumentCount != 2)
-    return 2;
-  TBoxSearch BoxSearch{Arguments[1], nullptr};
-  EnumWindows(FindBox, reinterpret_cast<LPARAM>(&BoxSearch));
-  if (!BoxSearch.Box)
-    return 1;
-  std::wstring Message;
-  EnumChildWindows(BoxSearch.Box, FindMessage, reinterpret_cast<LPARAM>(&Message));
-  const std::string Utf8 = FromWide(Message);
-  DWORD Written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
-  return 0;
+int wmain(int ArgumentCount, wchar_t **Arguments)
+{
+    if (ArgumentCount != 2)
+        return 2;
+    TBoxSearch BoxSearch{Arguments[1], nullptr};
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&BoxSearch));
+    if (!BoxSearch.Box)
+        return 1;
+    std::wstring Message;
+    EnumChildWindows(BoxSearch.Box, FindMessage, reinterpret_cast<LPARAM>(&Message));
+    const std::string Utf8 = FromWide(Message);
+    DWORD Written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
+    return 0;
 }

@@ -8,19 +8,21 @@
 
 namespace {
 
-std::string ReadInput() {
-  std::string Input;
-  char Buffer[65536];
-  DWORD Read = 0;
-  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), Buffer, sizeof Buffer, &Read, nullptr) && Read > 0)
-    Input.append(Buffer, Read);
-  return Input;
+std::string ReadInput()
+{
+    std::string Input;
+    char Buffer[65536];
+    DWORD Read = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), Buffer, sizeof Buffer, &Read, nullptr) && Read > 0)
+        Input.append(Buffer, Read);
+    return Input;
 }
 
 } // namespace
 
-int wmain() {
-  const std::wstring Text = ToWide(ReadInput());
-  const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-  return Clipboard.IsOpen() && Clipboard.SetText(Text) ? 0 : 1;
+int wmain()
+{
+    const std::wstring Text = ToWide(ReadInput());
+    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
+    return Clipboard.IsOpen() && Clipboard.SetText(Text) ? 0 : 1;
 }

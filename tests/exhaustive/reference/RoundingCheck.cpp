@@ -59,10 +59,10 @@ TDecimal ReadDecimal(std::string_view Text)
 // The sign of |Number| - Multiple * 2^BinaryExponent, by bringing both to integers.
 int CompareWith(const TDecimal &Number, const TBigUnsigned &Multiple, long long BinaryExponent)
 {
-    TBigUnsigned Left = Number.Exponent > 0 ? Number.Digits * PowerOfTen(static_cast<std::size_t>(Number.Exponent))
-                                            : Number.Digits;
-    TBigUnsigned Right = Number.Exponent < 0 ? Multiple * PowerOfTen(static_cast<std::size_t>(-Number.Exponent))
-                                             : Multiple;
+    TBigUnsigned Left =
+        Number.Exponent > 0 ? Number.Digits * PowerOfTen(static_cast<std::size_t>(Number.Exponent)) : Number.Digits;
+    TBigUnsigned Right =
+        Number.Exponent < 0 ? Multiple * PowerOfTen(static_cast<std::size_t>(-Number.Exponent)) : Multiple;
     if (BinaryExponent < 0)
         Left.ShiftLeft(static_cast<std::size_t>(-BinaryExponent));
     else

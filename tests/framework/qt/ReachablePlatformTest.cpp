@@ -67,6 +67,8 @@ TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
 
 // No X server listens on display 4711, and no compositor at the Wayland name "stale-0"; Qt's
 // Wayland plugin is installed (scripts/install-deps).
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"nothing set", {}, nullptr, "Keine grafische Anzeige gefunden: DISPLAY ist nicht gesetzt."},
     TPlatformCase{"a stale Wayland name without X", {{"WAYLAND_DISPLAY", "stale-0"}}, nullptr,
@@ -87,5 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"the first entry that works, with its options", {{"QT_QPA_PLATFORM", "xcb;nosuchplatform;minimal:enable_fonts"}, {"DISPLAY", ":4711"}},
                   "minimal:enable_fonts", ""},
     TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""}));
+// clang-format on
 
 } // namespace

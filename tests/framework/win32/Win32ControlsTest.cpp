@@ -16,7 +16,8 @@ namespace {
 LOGFONTW FontOf(const TControl &Control)
 {
     LOGFONTW Description{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0)), sizeof Description, &Description);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0)), sizeof Description,
+               &Description);
     return Description;
 }
 
@@ -140,7 +141,8 @@ TTeardownSeen *Seen = nullptr;
 LRESULT CALLBACK OnSent(int Code, WPARAM WParam, LPARAM LParam)
 {
     const auto &Sent = *reinterpret_cast<const CWPSTRUCT *>(LParam);
-    if (Code == HC_ACTION && Seen && std::find(Seen->Watched.begin(), Seen->Watched.end(), Sent.hwnd) != Seen->Watched.end()) {
+    if (Code == HC_ACTION && Seen &&
+        std::find(Seen->Watched.begin(), Seen->Watched.end(), Sent.hwnd) != Seen->Watched.end()) {
         if (Sent.message == WM_DESTROY)
             Seen->ParentsAtDestruction.push_back(GetParent(Sent.hwnd));
         if (Sent.message == WM_SETFONT)

@@ -10,15 +10,9 @@
 
 namespace {
 
-TEST(GermanRegionalSettings, GiveAComma)
-{
-    EXPECT_EQ(LocaleFormatSettings().DecimalSeparator, ",");
-}
+TEST(GermanRegionalSettings, GiveAComma) { EXPECT_EQ(LocaleFormatSettings().DecimalSeparator, ","); }
 
-TEST(EnglishRegionalSettings, GiveAPoint)
-{
-    EXPECT_EQ(LocaleFormatSettings().DecimalSeparator, ".");
-}
+TEST(EnglishRegionalSettings, GiveAPoint) { EXPECT_EQ(LocaleFormatSettings().DecimalSeparator, "."); }
 
 struct TUserSeparator {
     const char *Name;
@@ -27,10 +21,7 @@ struct TUserSeparator {
 };
 
 // Names each case in ctest's list.
-void PrintTo(const TUserSeparator &Separator, std::ostream *Out)
-{
-    *Out << Separator.Name;
-}
+void PrintTo(const TUserSeparator &Separator, std::ostream *Out) { *Out << Separator.Name; }
 
 // A separator that the user chose in the regional settings, of up to three characters of any
 // kind; the user's choice is put back afterwards.
@@ -52,11 +43,14 @@ TEST_P(GermanRegionalSettingsChangedByTheUser, GiveTheirSeparatorInUtf8)
     EXPECT_EQ(LocaleFormatSettings().DecimalSeparator, GetParam().Utf8);
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Separators, GermanRegionalSettingsChangedByTheUser,
                          ::testing::Values(TUserSeparator{"Point", L".", "."},
                                            TUserSeparator{"MiddleDot", L"\u00B7", "\xC2\xB7"},
                                            TUserSeparator{"ArabicDecimalSeparator", L"\u066B", "\xD9\xAB"},
                                            TUserSeparator{"DecimalSeparatorKey", L"\u2396", "\xE2\x8E\x96"},
                                            TUserSeparator{"ThreeCharacters", L",,,", ",,,"}));
+// clang-format on
 
 } // namespace

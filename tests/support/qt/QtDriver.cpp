@@ -63,18 +63,30 @@ struct TQtKey {
 TQtKey QtKeyOf(TKey Key)
 {
     switch (Key) {
-    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier};
-    case TKey::BackTab: return {Qt::Key_Backtab, Qt::ShiftModifier};
-    case TKey::Return: return {Qt::Key_Return, Qt::NoModifier};
-    case TKey::KeypadEnter: return {Qt::Key_Enter, Qt::KeypadModifier};
-    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier};
-    case TKey::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
-    case TKey::SelectAll: return {Qt::Key_A, Qt::ControlModifier};
-    case TKey::Copy: return {Qt::Key_C, Qt::ControlModifier};
-    case TKey::Paste: return {Qt::Key_V, Qt::ControlModifier};
-    case TKey::ShiftInsert: return {Qt::Key_Insert, Qt::ShiftModifier};
-    case TKey::KeypadDecimalPoint: return {Qt::Key_Period, Qt::KeypadModifier};
-    case TKey::KeypadDecimalComma: return {Qt::Key_Comma, Qt::KeypadModifier};
+    case TKey::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier};
+    case TKey::BackTab:
+        return {Qt::Key_Backtab, Qt::ShiftModifier};
+    case TKey::Return:
+        return {Qt::Key_Return, Qt::NoModifier};
+    case TKey::KeypadEnter:
+        return {Qt::Key_Enter, Qt::KeypadModifier};
+    case TKey::Space:
+        return {Qt::Key_Space, Qt::NoModifier};
+    case TKey::Backspace:
+        return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::SelectAll:
+        return {Qt::Key_A, Qt::ControlModifier};
+    case TKey::Copy:
+        return {Qt::Key_C, Qt::ControlModifier};
+    case TKey::Paste:
+        return {Qt::Key_V, Qt::ControlModifier};
+    case TKey::ShiftInsert:
+        return {Qt::Key_Insert, Qt::ShiftModifier};
+    case TKey::KeypadDecimalPoint:
+        return {Qt::Key_Period, Qt::KeypadModifier};
+    case TKey::KeypadDecimalComma:
+        return {Qt::Key_Comma, Qt::KeypadModifier};
     }
     ADD_FAILURE() << "no Qt key for key " << static_cast<int>(Key);
     return {Qt::Key_unknown, Qt::NoModifier};

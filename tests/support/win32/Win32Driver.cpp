@@ -5,9 +5,9 @@
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "framework/win32/Clipboard.h"
-#include "framework/win32/Win32Owned.h"
 #include "framework/win32/Dispatch.h"
 #include "framework/win32/Dpi.h"
+#include "framework/win32/Win32Owned.h"
 #include "runtime/win32/WideText.h"
 
 #include <oleacc.h>
@@ -44,18 +44,30 @@ struct TStroke {
 TStroke StrokeOf(TKey Key)
 {
     switch (Key) {
-    case TKey::Tab: return {VK_TAB};
-    case TKey::BackTab: return {VK_TAB, false, true};
-    case TKey::Return: return {VK_RETURN};
-    case TKey::KeypadEnter: return {VK_RETURN, false, false, true};
-    case TKey::Space: return {VK_SPACE};
-    case TKey::Backspace: return {VK_BACK};
-    case TKey::SelectAll: return {'A', true};
-    case TKey::Copy: return {'C', true};
-    case TKey::Paste: return {'V', true};
-    case TKey::ShiftInsert: return {VK_INSERT, false, true, true};
-    case TKey::KeypadDecimalPoint: return {VK_DECIMAL, false, false, false, L'.'};
-    case TKey::KeypadDecimalComma: return {VK_DECIMAL, false, false, false, L','};
+    case TKey::Tab:
+        return {VK_TAB};
+    case TKey::BackTab:
+        return {VK_TAB, false, true};
+    case TKey::Return:
+        return {VK_RETURN};
+    case TKey::KeypadEnter:
+        return {VK_RETURN, false, false, true};
+    case TKey::Space:
+        return {VK_SPACE};
+    case TKey::Backspace:
+        return {VK_BACK};
+    case TKey::SelectAll:
+        return {'A', true};
+    case TKey::Copy:
+        return {'C', true};
+    case TKey::Paste:
+        return {'V', true};
+    case TKey::ShiftInsert:
+        return {VK_INSERT, false, true, true};
+    case TKey::KeypadDecimalPoint:
+        return {VK_DECIMAL, false, false, false, L'.'};
+    case TKey::KeypadDecimalComma:
+        return {VK_DECIMAL, false, false, false, L','};
     }
     return {0};
 }
@@ -244,8 +256,8 @@ TPicture PictureOf(const TControl &Control)
     Format.bmiHeader.biBitCount = 32;
     Format.bmiHeader.biCompression = BI_RGB;
     std::vector<DWORD> Rows(static_cast<std::size_t>(Picture.Width * Picture.Height));
-    if (GetDIBits(Memory.get(), Bitmap.get(), 0, static_cast<UINT>(Picture.Height), Rows.data(), &Format, DIB_RGB_COLORS) !=
-        Picture.Height)
+    if (GetDIBits(Memory.get(), Bitmap.get(), 0, static_cast<UINT>(Picture.Height), Rows.data(), &Format,
+                  DIB_RGB_COLORS) != Picture.Height)
         ADD_FAILURE() << "the bitmap could not be read";
     for (DWORD Pixel : Rows) // 0x00RRGGBB
         Picture.Pixels.push_back(ColorOfRgb(Pixel >> 16 & 0xFF, Pixel >> 8 & 0xFF, Pixel & 0xFF));

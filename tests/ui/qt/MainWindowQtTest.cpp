@@ -70,12 +70,14 @@ TEST_F(MainWindow, ScreenReadersSeeAWindowNamedAfterItsTitle)
 // The toolkit's own texts are German like the window, whatever the locale of the tests.
 TEST_F(MainWindow, TheBoxesMenuSpeaksGerman)
 {
-    const std::unique_ptr<QMenu> Menu(qobject_cast<QLineEdit *>(WidgetOf(*Form->edtWwert))->createStandardContextMenu());
+    const std::unique_ptr<QMenu> Menu(
+        qobject_cast<QLineEdit *>(WidgetOf(*Form->edtWwert))->createStandardContextMenu());
     QStringList Entries;
     for (const QAction *Action : Menu->actions())
         if (!Action->isSeparator())
             Entries << Action->text().section('\t', 0, 0); // without the shortcut
-    EXPECT_EQ(Entries.join(" | ").toStdString(), "&Rückgängig | Wieder&herstellen | &Ausschneiden | &Kopieren | Einf&ügen | Löschen | Alles auswählen");
+    EXPECT_EQ(Entries.join(" | ").toStdString(),
+              "&Rückgängig | Wieder&herstellen | &Ausschneiden | &Kopieren | Einf&ügen | Löschen | Alles auswählen");
 }
 
 TEST_F(MainWindow, CaptionsAreFullyVisibleInTheFontTheDesktopPicked)

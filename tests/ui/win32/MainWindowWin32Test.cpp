@@ -4,8 +4,8 @@
 #include "tests/ui/MainWindowFixture.h"
 
 #include "framework/Platform.h"
-#include "framework/win32/Win32Icon.h"
 #include "framework/win32/Dpi.h"
+#include "framework/win32/Win32Icon.h"
 #include "framework/win32/WindowText.h"
 #include "ui/MainIcon.xpm"
 
@@ -125,7 +125,8 @@ TEST_F(MainWindow, PaintsWithTheSystemColoursOfTheDescription)
     EXPECT_EQ(Label.Text, GetSysColor(COLOR_WINDOWTEXT));
     EXPECT_EQ(Label.Background, GetSysColorBrush(COLOR_BTNFACE));
     // Boxes, read-only ones too, are the window colour.
-    for (const auto &[Edit, Message] : {std::pair{Form->edtWwert, WM_CTLCOLOREDIT}, std::pair{Form->edtZsumme, WM_CTLCOLORSTATIC}}) {
+    for (const auto &[Edit, Message] :
+         {std::pair{Form->edtWwert, WM_CTLCOLOREDIT}, std::pair{Form->edtZsumme, WM_CTLCOLORSTATIC}}) {
         const TPainted Box = PaintedColours(*Edit, Message);
         EXPECT_EQ(Box.Text, GetSysColor(COLOR_WINDOWTEXT)) << Edit->Name();
         EXPECT_EQ(Box.Background, GetSysColorBrush(COLOR_WINDOW)) << Edit->Name();
@@ -189,9 +190,10 @@ std::vector<std::uint32_t> ScaledPlainly(const TIcon &Icon, int Size)
     }
     std::vector<std::uint32_t> Result;
     for (const TSum &Sum : Sums)
-        Result.push_back(Sum.Alpha == 0 ? 0
-                                        : static_cast<std::uint32_t>(Sum.Alpha / Sum.Count << 24 | Sum.Red / Sum.Alpha << 16 |
-                                                                     Sum.Green / Sum.Alpha << 8 | Sum.Blue / Sum.Alpha));
+        Result.push_back(Sum.Alpha == 0
+                             ? 0
+                             : static_cast<std::uint32_t>(Sum.Alpha / Sum.Count << 24 | Sum.Red / Sum.Alpha << 16 |
+                                                          Sum.Green / Sum.Alpha << 8 | Sum.Blue / Sum.Alpha));
     return Result;
 }
 
