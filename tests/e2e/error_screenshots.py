@@ -2,7 +2,8 @@
 one box of each kind (a text that is not a number, with an invisible character in it; an empty
 box; a value too large; a paste beyond the limit), one above the other.
 
-Usage: ZAHLSUMME=build/app/zahlsumme python3 tests/e2e/error_screenshots.py docs/fehlermeldungen.png
+Usage: ZAHLSUMME=build/app/zahlsumme FORM_LAYOUT=build/tools/form-layout \\
+       python3 tests/e2e/error_screenshots.py docs/fehlermeldungen.png
 For the Windows build, set the variables that ctest gives the e2e.wine cases (ZAHLSUMME_LAUNCHER,
 ZAHLSUMME_WINDOW_MANAGER, ZAHLSUMME_CLIPBOARD_WRITER, WINEPREFIX).
 """
