@@ -181,9 +181,21 @@ const std::vector<TPropertySetter> &Properties()
     return Table;
 }
 
-void ApplyProperties(TComponent &Component, const TDescriptionObject &Object, TReadContext &Context)
+// The properties that place a control, set before it has a parent: a backend can then make its
+// window right at its place instead of moving it there.
+bool IsPlacement(const TDescriptionProperty &Prop)
+{
+    return Prop.Name == "Left" || Prop.Name == "Top" || Prop.Name == "Width" || Prop.Name == "Height";
+}
+
+enum class TWhichProperties { All, Placement, Others };
+
+void ApplyProperties(TComponent &Component, const TDescriptionObject &Object, TReadContext &Context,
+                     TWhichProperties Which = TWhichProperties::All)
 {
     for (const TDescriptionProperty &Prop : Object.Properties) {
+        if (Which != TWhichProperties::All && IsPlacement(Prop) != (Which == TWhichProperties::Placement))
+            continue;
         bool Known = false;
         for (const TPropertySetter &Setter : Properties())
             if (Prop.Name == Setter.Name && Setter.Apply(Component, Prop, Context)) {
@@ -217,8 +229,9 @@ void CreateChildren(TWinControl &Parent, const TDescriptionObject &Object, TRead
             Context.Fail(Child.Line, "der Name „" + Child.Name + "“ ist schon vergeben");
         TControl *Control = (*Create)(&Context.Form);
         Control->SetName(Child.Name);
+        ApplyProperties(*Control, Child, Context, TWhichProperties::Placement);
         Control->SetParent(&Parent);
-        ApplyProperties(*Control, Child, Context);
+        ApplyProperties(*Control, Child, Context, TWhichProperties::Others);
         if (!Child.Children.empty()) {
             auto *Container = dynamic_cast<TWinControl *>(Control);
             if (!Container)

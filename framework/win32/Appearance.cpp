@@ -14,26 +14,28 @@
 
 namespace {
 
-// Static texts grow to show their whole caption in whatever font the system picked.
-void FitCaption(TWidgetHandle &Handle)
+// Static texts grow to show their whole caption in whatever font the system picked: from the
+// size they have, or (Designed) from their designed size, back to which a shorter caption shrinks.
+void FitCaption(TWidgetHandle &Handle, bool Designed)
 {
-    const std::wstring Text = WindowText(Handle.Window);
-    if (Text.empty() || !Handle.Font)
-        return;
-    // Measured in a memory context: the extent depends on the font alone, and a window's own
-    // context costs a round of work with the display for each label at the form's Show.
-    SIZE Needed{};
-    {
+    Handle.FitPending = false;
+    RECT Shown{};
+    GetWindowRect(Handle.Window, &Shown);
+    const int Dpi = DpiOf(Handle.Window);
+    int Width = Designed ? FromDesign(Handle.Width, Dpi) : Shown.right - Shown.left;
+    int Height = Designed ? FromDesign(Handle.Height, Dpi) : Shown.bottom - Shown.top;
+    if (const std::wstring Text = WindowText(Handle.Window); !Text.empty() && Handle.Font) {
+        // Measured in a memory context: the extent depends on the font alone, and a window's own
+        // context costs a round of work with the display for each label at the form's Show.
+        SIZE Needed{};
         const TMemoryDc Context(CreateCompatibleDC(nullptr));
         const TSelection Selected(Context.get(), Handle.Font);
         GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
+        Width = std::max<int>(Width, Needed.cx);
+        Height = std::max<int>(Height, Needed.cy);
     }
-    RECT Shown{};
-    GetWindowRect(Handle.Window, &Shown);
-    const int Width = Shown.right - Shown.left, Height = Shown.bottom - Shown.top;
-    if (Needed.cx > Width || Needed.cy > Height)
-        SetWindowPos(Handle.Window, nullptr, 0, 0, std::max<int>(Width, Needed.cx), std::max<int>(Height, Needed.cy),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (Width != Shown.right - Shown.left || Height != Shown.bottom - Shown.top)
+        SetWindowPos(Handle.Window, nullptr, 0, 0, Width, Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The system's message font with the description's name, height and style over it.
@@ -76,7 +78,7 @@ void ApplyBounds(TWidgetHandle &Handle)
                  FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     Handle.LayoutPending = false;
     if (Handle.Is<TLabel>())
-        FitCaption(Handle);
+        FitCaption(Handle, true);
 }
 
 void UpdateBounds(TWidgetHandle &Handle)
@@ -87,10 +89,20 @@ void UpdateBounds(TWidgetHandle &Handle)
         Handle.LayoutPending = true;
 }
 
+void UpdateCaptionFit(TWidgetHandle &Handle)
+{
+    if (IsOnScreen(Handle.Window))
+        FitCaption(Handle, true);
+    else
+        Handle.FitPending = true;
+}
+
 void ApplyPendingLayout(TWidgetHandle &Handle)
 {
     if (Handle.LayoutPending)
         ApplyBounds(Handle);
+    else if (Handle.FitPending)
+        FitCaption(Handle, true); // the window has its designed size
     ForEachChild(Handle.Window, ApplyPendingLayout);
 }
 
@@ -122,9 +134,9 @@ void ApplyFont(TWidgetHandle &Handle)
     if (!Handle.Is<TLabel>())
         return;
     if (IsOnScreen(Handle.Window))
-        FitCaption(Handle);
+        FitCaption(Handle, false); // grows to the new font
     else
-        Handle.LayoutPending = true; // fitted to the new font with its bounds at the form's Show
+        Handle.FitPending = true; // fitted to the new font from its designed size at the form's Show
 }
 
 COLORREF ColorRefOf(TColor Color)

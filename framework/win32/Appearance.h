@@ -8,6 +8,9 @@
 void ApplyBounds(TWidgetHandle &Handle);
 // Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
 void UpdateBounds(TWidgetHandle &Handle);
+// Fits a label from its designed size to its caption now if its form is on the screen, otherwise
+// when it is shown.
+void UpdateCaptionFit(TWidgetHandle &Handle);
 // What waited for the form's Show: the bounds of Handle and of the controls on it.
 void ApplyPendingLayout(TWidgetHandle &Handle);
 // Gives the control the shared font for its density from its own or its parent's description,

@@ -139,10 +139,9 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     if (!MakeWindow(Handle, ParentWindow)) {
         ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
         ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+        UpdateBounds(Handle);                                    // the new parent may have another density
     }
-    // The new parent may have another density and passes its font on.
-    UpdateBounds(Handle);
-    ApplyFont(Handle);
+    ApplyFont(Handle); // the parent passes its font on
 }
 
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
@@ -166,7 +165,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        UpdateBounds(Handle); // grows to the new caption
+        UpdateCaptionFit(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)

@@ -22,6 +22,7 @@ struct TWidgetHandle : TControlOfKind {
     // Set while the form is hidden: the place and size wait for the form's Show, so that the
     // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
+    bool FitPending = false;      // a label whose caption waits for the form's Show to be fitted to its font
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
     HFONT Font = nullptr;         // one of the shared fonts (SharedFont), not this control's own
     TColor Color = clBtnFace;

@@ -103,6 +103,26 @@ TEST_F(Conformance, ALabelGrowsToItsCaptionOnEveryChange)
     EXPECT_EQ(Driver::ShownBounds(*Grown), Larger);
 }
 
+// As the form reader leaves a label: placed before it has its parent, given its caption on a form
+// not shown yet. The form's Show fits it to its caption at its place.
+TEST_F(Conformance, ALabelPlacedBeforeItsParentFitsItsCaptionWhenItsFormIsShown)
+{
+    TForm Hidden{nullptr};
+    Hidden.SetBounds(150, 90, 400, 300);
+    Hidden.SetFont(DesignedFont());
+    auto *Placed = new TLabel(&Hidden);
+    Placed->SetBounds(20, 150, 1, 1);
+    Placed->SetParent(&Hidden);
+    Placed->SetText("Warenwert");
+    Hidden.Show();
+    Driver::ProcessEvents();
+    const Driver::TRect Shown = Driver::ShownBounds(*Placed);
+    EXPECT_EQ(Shown.Left, 20);
+    EXPECT_EQ(Shown.Top, 150);
+    EXPECT_GT(Shown.Width, 30); // nine letters of an 11-pixel font
+    EXPECT_GE(Shown.Height, 11);
+}
+
 // How far to the right a label's text is painted: the column after the last one that differs
 // from the label's background.
 int InkWidth(const TControl &Control)
