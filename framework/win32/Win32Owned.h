@@ -15,36 +15,27 @@
 #include <memory>
 #include <type_traits>
 
-struct TGdiObjectDeleter {
-    void operator()(HGDIOBJ Object) const { DeleteObject(Object); }
+// Frees a handle with Free, the function that Windows names for its kind.
+template <auto Free>
+struct TFreedWith {
+    template <typename THandle>
+    void operator()(THandle Handle) const
+    {
+        Free(Handle);
+    }
 };
+template <typename THandle, auto Free>
+using TOwned = std::unique_ptr<std::remove_pointer_t<THandle>, TFreedWith<Free>>;
+
 // A font, brush or bitmap made by this program.
-template <typename THandle>
-using TOwnedGdi = std::unique_ptr<std::remove_pointer_t<THandle>, TGdiObjectDeleter>;
-using TOwnedFont = TOwnedGdi<HFONT>;
-using TOwnedBrush = TOwnedGdi<HBRUSH>;
-using TOwnedBitmap = TOwnedGdi<HBITMAP>;
-
-struct TIconDeleter {
-    void operator()(HICON Icon) const { DestroyIcon(Icon); }
-};
-using TOwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, TIconDeleter>;
-
-struct TWindowDeleter {
-    void operator()(HWND Window) const { DestroyWindow(Window); }
-};
-using TOwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
-
-struct THookDeleter {
-    void operator()(HHOOK Hook) const { UnhookWindowsHookEx(Hook); }
-};
-using TOwnedHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, THookDeleter>;
-
+using TOwnedFont = TOwned<HFONT, DeleteObject>;
+using TOwnedBrush = TOwned<HBRUSH, DeleteObject>;
+using TOwnedBitmap = TOwned<HBITMAP, DeleteObject>;
+using TOwnedIcon = TOwned<HICON, DestroyIcon>;
+using TOwnedWindow = TOwned<HWND, DestroyWindow>;
+using TOwnedHook = TOwned<HHOOK, UnhookWindowsHookEx>;
 // A memory device context of CreateCompatibleDC.
-struct TMemoryDcDeleter {
-    void operator()(HDC Context) const { DeleteDC(Context); }
-};
-using TMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, TMemoryDcDeleter>;
+using TMemoryDc = TOwned<HDC, DeleteDC>;
 
 // The device context of a window, or of the screen for nullptr, while this lives.
 class TWindowDc {
@@ -89,7 +80,4 @@ template <typename TInterface>
 using TComPtr = std::unique_ptr<TInterface, TComReleaser>;
 
 // A string of COM's automation (OLE) allocator.
-struct TBstrDeleter {
-    void operator()(BSTR Text) const { SysFreeString(Text); }
-};
-using TOwnedBstr = std::unique_ptr<OLECHAR, TBstrDeleter>;
+using TOwnedBstr = std::unique_ptr<OLECHAR, TFreedWith<SysFreeString>>;
