@@ -22,20 +22,11 @@ void FitCaption(TWidgetHandle &Handle, bool Designed)
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
     const int Dpi = DpiOf(Handle.Window);
-    int Width = Designed ? FromDesign(Handle.Width, Dpi) : Shown.right - Shown.left;
-    int Height = Designed ? FromDesign(Handle.Height, Dpi) : Shown.bottom - Shown.top;
-    if (const std::wstring Text = WindowText(Handle.Window); !Text.empty() && Handle.Font) {
-        // Measured in a memory context: the extent depends on the font alone, and a window's own
-        // context costs a round of work with the display for each label at the form's Show.
-        SIZE Needed{};
-        const TMemoryDc Context(CreateCompatibleDC(nullptr));
-        const TSelection Selected(Context.get(), Handle.Font);
-        GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
-        Width = std::max<int>(Width, Needed.cx);
-        Height = std::max<int>(Height, Needed.cy);
-    }
-    if (Width != Shown.right - Shown.left || Height != Shown.bottom - Shown.top)
-        SetWindowPos(Handle.Window, nullptr, 0, 0, Width, Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE Size = CaptionFit(Handle.Font, WindowText(Handle.Window),
+                                 Designed ? FromDesign(Handle.Width, Dpi) : Shown.right - Shown.left,
+                                 Designed ? FromDesign(Handle.Height, Dpi) : Shown.bottom - Shown.top);
+    if (Size.cx != Shown.right - Shown.left || Size.cy != Shown.bottom - Shown.top)
+        SetWindowPos(Handle.Window, nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The system's message font with the description's name, height and style over it.
@@ -60,9 +51,25 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
     return Result;
 }
 
-bool IsOnScreen(HWND Window) { return IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
-
 } // namespace
+
+bool IsOnScreen(HWND Window) { return Window && IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
+
+SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height)
+{
+    SIZE Size{Width, Height};
+    if (Text.empty() || !Font)
+        return Size;
+    // Measured in a memory context: the extent depends on the font alone, and a window's own
+    // context costs a round of work with the display for each label.
+    SIZE Needed{};
+    const TMemoryDc Context(CreateCompatibleDC(nullptr));
+    const TSelection Selected(Context.get(), Font);
+    GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
+    Size.cx = std::max(Size.cx, Needed.cx);
+    Size.cy = std::max(Size.cy, Needed.cy);
+    return Size;
+}
 
 void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action)
 {
@@ -83,6 +90,8 @@ void ApplyBounds(TWidgetHandle &Handle)
 
 void UpdateBounds(TWidgetHandle &Handle)
 {
+    if (!Handle.Window)
+        return; // made at its place
     if (IsOnScreen(Handle.Window))
         ApplyBounds(Handle);
     else
@@ -91,6 +100,8 @@ void UpdateBounds(TWidgetHandle &Handle)
 
 void UpdateCaptionFit(TWidgetHandle &Handle)
 {
+    if (!Handle.Window)
+        return; // fitted when it is made
     if (IsOnScreen(Handle.Window))
         FitCaption(Handle, true);
     else
@@ -106,14 +117,20 @@ void ApplyPendingLayout(TWidgetHandle &Handle)
     ForEachChild(Handle.Window, ApplyPendingLayout);
 }
 
-TFont EffectiveFont(const TWidgetHandle &Handle)
+TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent)
 {
     if (Handle.OwnFont)
         return *Handle.OwnFont;
-    if (!Handle.Is<TForm>())
-        if (const TWidgetHandle *Parent = HandleOf(GetParent(Handle.Window)))
-            return EffectiveFont(*Parent);
+    if (Parent && !Handle.Is<TForm>())
+        return EffectiveFont(*Parent, ParentOf(*Parent));
     return TFont{};
+}
+
+TFont EffectiveFont(const TWidgetHandle &Handle) { return EffectiveFont(Handle, ParentOf(Handle)); }
+
+HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi)
+{
+    return SharedFont(LogFontOf(EffectiveFont(Handle, Parent), Dpi));
 }
 
 void ApplyFont(TWidgetHandle &Handle)
@@ -128,12 +145,13 @@ void ApplyFont(TWidgetHandle &Handle)
     }
     if (!Handle.Window)
         return; // a control whose window is not made yet takes its font when it is
-    HFONT Font = SharedFont(LogFontOf(EffectiveFont(Handle), DpiOf(Handle.Window)));
-    SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), TRUE);
+    HFONT Font = FontFor(Handle, ParentOf(Handle), DpiOf(Handle.Window));
+    const bool OnScreen = IsOnScreen(Handle.Window);
+    SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), OnScreen); // redrawn if seen
     Handle.Font = Font;
     if (!Handle.Is<TLabel>())
         return;
-    if (IsOnScreen(Handle.Window))
+    if (OnScreen)
         FitCaption(Handle, false); // grows to the new font
     else
         Handle.FitPending = true; // fitted to the new font from its designed size at the form's Show

@@ -4,6 +4,7 @@
 #include "Win32Handle.h"
 
 #include <functional>
+#include <string>
 
 void ApplyBounds(TWidgetHandle &Handle);
 // Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
@@ -16,8 +17,16 @@ void ApplyPendingLayout(TWidgetHandle &Handle);
 // Gives the control the shared font for its density from its own or its parent's description,
 // and passes it on to the children that have no font of their own.
 void ApplyFont(TWidgetHandle &Handle);
-// The font that paints Handle's text: its own, or else its parent's.
+// The font that paints Handle's text: its own, or else its parent's (Parent, for a window that is
+// about to be made on it).
 TFont EffectiveFont(const TWidgetHandle &Handle);
+TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent);
+// The shared font that paints Handle's text on Parent at the density Dpi.
+HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
+// The size a label needs to show Text whole in Font, at least Width by Height.
+SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height);
+// Whether Window's form is on the screen; false for a window not made.
+bool IsOnScreen(HWND Window);
 COLORREF ColorRefOf(TColor Color);
 HBRUSH BrushOf(const TWidgetHandle &Handle);
 void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action);

@@ -1,8 +1,11 @@
 #include "ChildWindow.h"
 
+#include "Appearance.h"
 #include "ControlProcedure.h"
 #include "Dpi.h"
 #include "WaitingWindow.h"
+
+#include "framework/StdCtrls.h"
 
 #include <commctrl.h>
 
@@ -16,17 +19,26 @@ HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent)
 {
     const DWORD Style = WS_CHILD | Handle.Style | (Parent ? WS_VISIBLE : 0);
     HWND Owner = Parent ? Parent : WaitingWindow();
-    // Made at its designed place for its parent's density, it need not be moved there.
+    // Made at its designed place for its parent's density, with its font and a label's size fitted
+    // to its caption, it need not be moved or measured again.
     const int Dpi = DpiOf(Owner);
-    HWND Window = CreateWindowExW(
-        Handle.ExStyle, Handle.ClassName, L"", Style, FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi),
-        FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi), Owner,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)), GetModuleHandleW(nullptr), nullptr);
+    HFONT Font = FontFor(Handle, HandleOf(Parent), Dpi);
+    SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
+    if (Handle.Is<TLabel>())
+        Size = CaptionFit(Font, Handle.Text, Size.cx, Size.cy);
+    HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Style,
+                                  FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), Size.cx, Size.cy, Owner,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
+                                  GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         return nullptr;
     Handle.ClassName = nullptr;
+    Handle.Text.clear(); // the window holds it now
     Handle.LayoutPending = false;
+    Handle.FitPending = false;
     AttachHandle(Window, Handle);
     SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsOnScreen(Window)); // redrawn if seen
+    Handle.Font = Font;
     return Window;
 }

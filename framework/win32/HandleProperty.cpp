@@ -30,3 +30,8 @@ TControl *ControlOf(HWND Window)
     const TWidgetHandle *Handle = HandleOf(Window);
     return Handle ? &Handle->Control() : nullptr;
 }
+
+TWidgetHandle *ParentOf(const TWidgetHandle &Handle)
+{
+    return Handle.Window ? HandleOf(GetParent(Handle.Window)) : Handle.WaitingParent;
+}

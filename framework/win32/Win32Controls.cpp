@@ -32,6 +32,8 @@ TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWO
     return Handle;
 }
 
+void MakeWaitingChildren(TWidgetHandle &Parent);
+
 // Makes the control's window on Parent, or hidden on the waiting window, unless it is made
 // already; true if it was made now.
 bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
@@ -42,34 +44,90 @@ bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
         throw Exception("Windows hat das Steuerelement nicht angelegt.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETLIMITTEXT, Platform::EditTextLimit, 0); // typing beyond it sends EN_MAXTEXT
+    MakeWaitingChildren(Handle);
     return true;
 }
 
-// The control's window, made on the waiting window if the control has no parent yet.
+// New windows go below their siblings: made in the waiting order, the controls need no move.
+void MakeWaitingChildren(TWidgetHandle &Parent)
+{
+    while (!Parent.WaitingChildren.empty()) {
+        TWidgetHandle &Child = *Parent.WaitingChildren.front();
+        MakeWindow(Child, Parent.Window);
+        Parent.WaitingChildren.erase(Parent.WaitingChildren.begin());
+        Child.WaitingParent = nullptr;
+    }
+}
+
+void LeaveWaitingParent(TWidgetHandle &Handle)
+{
+    if (Handle.WaitingParent)
+        std::erase(Handle.WaitingParent->WaitingChildren, &Handle);
+    Handle.WaitingParent = nullptr;
+}
+
+// Whether the windows of Parent's controls wait: they are made together when its form is shown,
+// and once they are, each new one is made at once.
+bool ChildrenWait(const TWidgetHandle &Parent)
+{
+    return !Parent.Window || (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
+}
+
+// The control's window: made now with its parent's other waiting controls, or on the waiting
+// window if the control has no parent.
 HWND NeedWindow(TWidgetHandle &Handle)
 {
+    if (TWidgetHandle *Parent = Handle.WaitingParent) {
+        NeedWindow(*Parent);
+        MakeWaitingChildren(*Parent);
+    }
     MakeWindow(Handle, nullptr);
     return Handle.Window;
 }
 
-void PlaceAfter(HWND Window, HWND Previous)
+// Handle goes right after Previous among its siblings, or first for a null Previous: in z-order
+// once the windows are made, in the waiting order before.
+void PlaceAfter(TWidgetHandle &Handle, TWidgetHandle *Previous)
 {
-    // Each move in z-order is a round of messages; the chain is set again for every new control.
-    if (GetWindow(Window, GW_HWNDPREV) == Previous)
+    if (TWidgetHandle *Parent = Handle.WaitingParent) {
+        auto &Order = Parent->WaitingChildren;
+        std::erase(Order, &Handle);
+        const auto At = std::find(Order.begin(), Order.end(), Previous);
+        Order.insert(At == Order.end() ? Order.begin() : At + 1, &Handle);
         return;
-    SetWindowPos(Window, Previous ? Previous : HWND_TOP, 0, 0, 0, 0,
+    }
+    HWND PreviousWindow = Previous ? Previous->Window : nullptr;
+    // Each move in z-order is a round of messages; the chain is set again for every new control.
+    if (!Handle.Window || GetWindow(Handle.Window, GW_HWNDPREV) == PreviousWindow)
+        return;
+    SetWindowPos(Handle.Window, PreviousWindow ? PreviousWindow : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+// The sibling right before Handle, or null for the first.
+TWidgetHandle *PreviousSibling(const TWidgetHandle &Handle)
+{
+    if (const TWidgetHandle *Parent = Handle.WaitingParent) {
+        const auto &Order = Parent->WaitingChildren;
+        const auto At = std::find(Order.begin(), Order.end(), &Handle);
+        return At == Order.begin() || At == Order.end() ? nullptr : *(At - 1);
+    }
+    return HandleOf(GetWindow(Handle.Window, GW_HWNDPREV));
+}
+
+bool AreSiblings(const TWidgetHandle &One, const TWidgetHandle &Other)
+{
+    return ParentOf(One) && ParentOf(One) == ParentOf(Other);
 }
 
 // Screen readers (MSAA) name a box after the static text right before it in z-order.
 void PlaceBeforeItsBox(TWidgetHandle &Label)
 {
     const TWidgetHandle *Box = Label.Buddy;
-    if (!Box || GetParent(Box->Window) != GetParent(Label.Window))
+    if (!Box || !AreSiblings(Label, *Box))
         return;
-    HWND Previous = GetWindow(Box->Window, GW_HWNDPREV);
-    if (Previous != Label.Window)
-        PlaceAfter(Label.Window, Previous);
+    if (TWidgetHandle *Previous = PreviousSibling(*Box); Previous != &Label)
+        PlaceAfter(Label, Previous);
 }
 
 void Unpair(TWidgetHandle &Handle)
@@ -101,6 +159,9 @@ void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metr
 
 void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
 {
+    LeaveWaitingParent(*Handle);
+    for (TWidgetHandle *Child : Handle->WaitingChildren)
+        Child->WaitingParent = nullptr;
     Unpair(*Handle);
     if (Handle->Window)
         DestroyWindow(Handle->Window); // clears Handle->Window; its brush and icons go after it
@@ -135,13 +196,23 @@ TWidgetHandlePtr CreateForm(TForm &Control)
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
-    HWND ParentWindow = Parent ? Parent->Window : nullptr;
-    if (!MakeWindow(Handle, ParentWindow)) {
-        ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
-        ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
-        UpdateBounds(Handle);                                    // the new parent may have another density
+    LeaveWaitingParent(Handle);
+    if (!Handle.Window && (!Parent || ChildrenWait(*Parent))) {
+        if (Parent) {
+            Handle.WaitingParent = Parent;
+            Parent->WaitingChildren.push_back(&Handle);
+        }
+        return; // without a parent, a control needs no window until something asks for it
     }
-    ApplyFont(Handle); // the parent passes its font on
+    if (Parent)
+        MakeWaitingChildren(*Parent); // made before this one, in their order
+    HWND ParentWindow = Parent ? Parent->Window : nullptr;
+    if (MakeWindow(Handle, ParentWindow))
+        return;
+    ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
+    ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
+    UpdateBounds(Handle);                                    // the new parent may have another density
+    ApplyFont(Handle);                                       // the parent passes its font on
 }
 
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
@@ -153,14 +224,21 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     UpdateBounds(Handle);
 }
 
-AnsiString GetText(const TWidgetHandle &Handle) { return FromWide(WindowText(Handle.Window)); }
+AnsiString GetText(const TWidgetHandle &Handle)
+{
+    return FromWide(Handle.Window ? WindowText(Handle.Window) : Handle.Text);
+}
 
 void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
-    const std::wstring Wide = ToWide(Text);
+    std::wstring Wide = ToWide(Text);
     if (Handle.Is<TEdit>() && Wide.size() > static_cast<std::size_t>(EditTextLimit))
         RaiseTextTooLong();
-    if (!SetWindowTextW(NeedWindow(Handle), Wide.c_str()))
+    if (!Handle.Window) {
+        Handle.Text = std::move(Wide); // a new box shows it with the caret at the start
+        return;
+    }
+    if (!SetWindowTextW(Handle.Window, Wide.c_str()))
         throw Exception("Der Text lässt sich nicht setzen.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
@@ -171,7 +249,8 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
     Handle.OwnFont = Font;
-    NeedWindow(Handle);
+    if (!Handle.Window)
+        return; // a new window takes it
     ApplyFont(Handle);
     InvalidateRect(Handle.Window, nullptr, TRUE);
 }
@@ -180,28 +259,37 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
 {
     Handle.Color = Color;
     Handle.OwnBrush.reset(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
-    InvalidateRect(NeedWindow(Handle), nullptr, TRUE);
+    if (Handle.Window)
+        InvalidateRect(Handle.Window, nullptr, TRUE);
 }
 
 void SetTabChain(const std::vector<TWinControl *> &Controls)
 {
     // IsDialogMessage moves the focus through the tab stops in z-order; each box's label
     // stays right before it.
-    HWND Previous = nullptr;
+    TWidgetHandle *Previous = nullptr;
     for (const TWinControl *Control : Controls) {
         TWidgetHandle &Handle = Control->Handle();
-        if (Handle.Buddy && GetParent(Handle.Buddy->Window) == GetParent(Handle.Window)) {
-            PlaceAfter(Handle.Buddy->Window, Previous);
-            Previous = Handle.Buddy->Window;
+        if (Handle.Buddy && AreSiblings(*Handle.Buddy, Handle)) {
+            PlaceAfter(*Handle.Buddy, Previous);
+            Previous = Handle.Buddy;
         }
-        PlaceAfter(Handle.Window, Previous);
-        Previous = Handle.Window;
+        PlaceAfter(Handle, Previous);
+        Previous = &Handle;
     }
+}
+
+// A style that a window not made yet takes when it is.
+void SetStyle(TWidgetHandle &Handle, DWORD Style, bool On)
+{
+    Handle.Style = On ? Handle.Style | Style : Handle.Style & ~Style;
 }
 
 void SetTabStop(TWidgetHandle &Handle, bool TabStop)
 {
-    const LONG_PTR Style = GetWindowLongPtrW(NeedWindow(Handle), GWL_STYLE);
+    if (!Handle.Window)
+        return SetStyle(Handle, WS_TABSTOP, TabStop);
+    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
     SetWindowLongPtrW(Handle.Window, GWL_STYLE,
                       TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
 }
@@ -211,17 +299,15 @@ void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
-    SendMessageW(NeedWindow(Edit), EM_SETREADONLY, ReadOnly, 0);
+    if (!Edit.Window)
+        return SetStyle(Edit, ES_READONLY, ReadOnly);
+    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
-    // Two jobs on Win32: the pair, and the label's place right before its box among the windows,
-    // where screen readers look for the box's name. Both windows are made now, so that the order
-    // is kept from the start.
-    NeedWindow(Label);
-    if (Box)
-        NeedWindow(*Box);
+    // Two jobs on Win32: the pair, and the label's place right before its box among the windows
+    // (or in the order they wait to be made in), where screen readers look for the box's name.
     Pair(Label, Box);
     PlaceBeforeItsBox(Label);
 }
@@ -235,9 +321,12 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 
 void Show(TWidgetHandle &Form)
 {
+    MakeWaitingChildren(Form);
     ApplyPendingLayout(Form);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }
 
 } // namespace Platform
+
+HWND WindowOf(const TControl &Control) { return NeedWindow(Control.Handle()); }

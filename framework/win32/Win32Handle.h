@@ -6,16 +6,25 @@
 #include "Win32Owned.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The control this window shows, with its kind (TControlOfKind), and what the window needs.
 struct TWidgetHandle : TControlOfKind {
     using TControlOfKind::TControlOfKind;
 
     HWND Window = nullptr; // null until the window is made, and once Windows has destroyed it
-    // A control's window is made when the control first gets a parent, right on it, or earlier
-    // on the waiting window when something needs it; until then its class and styles wait here.
+    // A control's window is made with the windows of its parent's other controls when the form is
+    // shown, right away on a parent that is on the screen or has its controls' windows, or when
+    // something needs it (hidden on the waiting window without a parent). Each window is then made
+    // at its place, with its text, styles and z-order, and nothing is moved or set again. Until
+    // then its class, styles and text wait here.
     const wchar_t *ClassName = nullptr; // null once the window is made
     DWORD Style = 0, ExStyle = 0;
+    std::wstring Text;
+    TWidgetHandle *WaitingParent = nullptr; // the parent whose window this one's waits for
+    // A parent: the controls waiting for their windows on it, in the z-order they will have.
+    std::vector<TWidgetHandle *> WaitingChildren;
 
     // The designed place and size in 96-dpi pixels, applied again when the density changes.
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -42,5 +51,8 @@ void DetachHandle(TWidgetHandle &Handle);
 TWidgetHandle *HandleOf(HWND Window);
 // The framework control shown by one of its windows, or nullptr.
 TControl *ControlOf(HWND Window);
+// The parent of a control: the one its window is on, or the one whose window it waits for.
+TWidgetHandle *ParentOf(const TWidgetHandle &Handle);
 
-inline HWND WindowOf(const TControl &Control) { return Control.Handle().Window; }
+// The control's window, made now if it waits (with its parent's other controls).
+HWND WindowOf(const TControl &Control);

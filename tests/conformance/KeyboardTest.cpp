@@ -1,7 +1,8 @@
 // Which keys click a button on every backend: Space and Enter on the focused button, nothing
-// anywhere else, because no button is a default button.
+// anywhere else, because no button is a default button; and which controls Tab stops at.
 #include "ConformanceFixture.h"
 
+#include <initializer_list>
 #include <ostream>
 
 namespace {
@@ -28,6 +29,37 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
     Driver::Press(GetParam().Key);
     Driver::ProcessEvents();
     EXPECT_EQ(Clicks, GetParam().Clicks);
+}
+
+// A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
+// shown or after.
+TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
+{
+    TForm Form(nullptr);
+    Form.SetBounds(150, 90, 400, 300);
+    auto *First = new TEdit(&Form);
+    auto *Second = new TEdit(&Form);
+    auto *Button = new TButton(&Form);
+    int Top = 20;
+    for (TWinControl *Control : std::initializer_list<TWinControl *>{First, Second, Button}) {
+        Control->SetParent(&Form);
+        Control->SetBounds(20, Top, 200, 25);
+        Top += 40;
+    }
+    Second->SetTabStop(false);
+    Driver::ShowAndActivate(Form);
+    const auto AfterTab = [](TWinControl &From) {
+        From.SetFocus();
+        Driver::ProcessEvents();
+        Driver::Press(TKey::Tab);
+        Driver::ProcessEvents();
+        return Driver::FocusedControl();
+    };
+    EXPECT_EQ(AfterTab(*First), Button);
+    Second->SetTabStop(true);
+    Button->SetTabStop(false);
+    EXPECT_EQ(AfterTab(*First), Second);
+    EXPECT_EQ(AfterTab(*Second), First);
 }
 
 // One case a line.

@@ -26,6 +26,21 @@ TEST_F(Conformance, SetTextPutsTheCaretAtTheStartWithNothingSelected)
     }
 }
 
+// The same for a text set before the box's form is first shown.
+TEST(ConformanceText, ATextSetBeforeTheFormIsShownHasTheCaretAtTheStart)
+{
+    TForm Form(nullptr);
+    Form.SetBounds(150, 90, 400, 300);
+    auto *Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetBounds(20, 20, 200, 21);
+    const AnsiString Long(300, '9');
+    Edit->SetText(Long);
+    Driver::ShowAndActivate(Form);
+    EXPECT_EQ(Edit->GetText(), Long);
+    EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{0, 0}));
+}
+
 // An edit takes text up to the limit, counted in UTF-16 units, set or pasted; one unit more is
 // refused, never cut, and the box keeps what it had: SetText raises, typing and pasting bring the
 // message.
