@@ -1,13 +1,15 @@
 #include "FormClass.h"
 
+#include "Dpi.h"
 #include "FormProcedure.h"
 
 namespace {
 
-const wchar_t FormClassName[] = L"TForm";
 ATOM FormClass = 0;
 
 } // namespace
+
+const wchar_t FormClassName[] = L"TForm";
 
 bool RegisterFormClass()
 {
@@ -34,6 +36,18 @@ bool IsFormWindow(HWND Window) { return FormClass != 0 && GetClassLongPtrW(Windo
 
 HWND CreateFormWindow(TWidgetHandle &Handle)
 {
-    return CreateWindowExW(0, FormClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
+    // At its designed place for the screen's density, with its title: nothing is moved or set
+    // again before it is shown.
+    const int Dpi = DpiOf(nullptr);
+    HWND Window =
+        CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Handle.Style,
+                        FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), FromDesign(Handle.Width, Dpi),
+                        FromDesign(Handle.Height, Dpi), nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
+    if (!Window)
+        return nullptr;
+    Handle.ClassName = nullptr;
+    Handle.Text.clear(); // the window holds it now
+    // A monitor of another density than the screen's: laid out for that one.
+    Handle.LayoutPending = DpiOf(Window) != Dpi;
+    return Window;
 }

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "ControlProcedure.h"
+#include "Win32Icon.h"
 
 #include "framework/Forms.h"
 #include "framework/Platform.h"
@@ -130,8 +131,11 @@ std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPAR
 
 LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
 {
-    if (Message == WM_NCCREATE)
-        AttachHandle(Window, *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams));
+    if (Message == WM_NCCREATE) {
+        TWidgetHandle &Form = *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams);
+        AttachHandle(Window, Form);
+        SendIcons(Form); // before the frame is made, which then shows them from the start
+    }
     if (TWidgetHandle *Handle = HandleOf(Window))
         if (const std::optional<LRESULT> Result = HandleFormMessage(*Handle, Message, WParam, LParam))
             return *Result;

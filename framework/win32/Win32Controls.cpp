@@ -23,8 +23,9 @@ TWidgetHandlePtr NewHandle(T &Control, TColor Color)
     return Handle;
 }
 
-// The window waits for the control's parent: made right on it, it need not be moved there.
-TWidgetHandlePtr NewChild(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
+// The window waits until it is needed, mostly until the form's Show: made then at its place, with
+// its text, styles and z-order, it need not be moved or set again.
+TWidgetHandlePtr WindowToMake(TWidgetHandlePtr Handle, const wchar_t *ClassName, DWORD Style, DWORD ExStyle)
 {
     Handle->ClassName = ClassName;
     Handle->Style = Style;
@@ -40,8 +41,9 @@ bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
 {
     if (Handle.Window || !Handle.ClassName)
         return false;
-    if (!CreateChildWindow(Handle, Parent))
-        throw Exception("Windows hat das Steuerelement nicht angelegt.");
+    if (Handle.Is<TForm>() ? !CreateFormWindow(Handle) : !CreateChildWindow(Handle, Parent))
+        throw Exception(Handle.Is<TForm>() ? "Windows hat das Fenster nicht angelegt."
+                                           : "Windows hat das Steuerelement nicht angelegt.");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETLIMITTEXT, Platform::EditTextLimit, 0); // typing beyond it sends EN_MAXTEXT
     MakeWaitingChildren(Handle);
@@ -148,13 +150,6 @@ void Pair(TWidgetHandle &Label, TWidgetHandle *Box)
     Box->Buddy = &Label;
 }
 
-void SetIconOfSize(TWidgetHandle &Form, const TIcon &Icon, WPARAM Kind, int Metric, TOwnedIcon &Kept)
-{
-    TOwnedIcon Created = CreateIconOfSize(Icon, GetSystemMetrics(Metric));
-    SendMessageW(Form.Window, WM_SETICON, Kind, reinterpret_cast<LPARAM>(Created.get()));
-    Kept = std::move(Created); // the window no longer shows the one it held
-}
-
 } // namespace
 
 void TWidgetHandleDeleter::operator()(TWidgetHandle *Handle) const
@@ -172,26 +167,23 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    return NewChild(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    return WindowToMake(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TWidgetHandlePtr CreateButton(TButton &Control)
 {
-    return NewChild(NewHandle(Control, clBtnFace), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+    return WindowToMake(NewHandle(Control, clBtnFace), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
 TWidgetHandlePtr CreateLabel(TLabel &Control)
 {
     // Captions show as they stand: an ampersand is no mnemonic.
-    return NewChild(NewHandle(Control, clBtnFace), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+    return WindowToMake(NewHandle(Control, clBtnFace), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
 }
 
 TWidgetHandlePtr CreateForm(TForm &Control)
 {
-    TWidgetHandlePtr Handle = NewHandle(Control, clBtnFace);
-    if (!CreateFormWindow(*Handle))
-        throw Exception("Windows hat das Fenster nicht angelegt.");
-    return Handle;
+    return WindowToMake(NewHandle(Control, clBtnFace), FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0);
 }
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
@@ -204,8 +196,10 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
         }
         return; // without a parent, a control needs no window until something asks for it
     }
-    if (Parent)
+    if (Parent) {
+        NeedWindow(*Parent);          // a made window moves onto a made one
         MakeWaitingChildren(*Parent); // made before this one, in their order
+    }
     HWND ParentWindow = Parent ? Parent->Window : nullptr;
     if (MakeWindow(Handle, ParentWindow))
         return;
@@ -314,13 +308,17 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 {
-    // The small one for the title bar, the big one for the task switcher.
-    SetIconOfSize(Form, Icon, ICON_SMALL, SM_CXSMICON, Form.SmallIcon);
-    SetIconOfSize(Form, Icon, ICON_BIG, SM_CXICON, Form.BigIcon);
+    TOwnedIcon Small = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXSMICON));
+    TOwnedIcon Big = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXICON));
+    std::swap(Form.SmallIcon, Small);
+    std::swap(Form.BigIcon, Big);
+    if (Form.Window)
+        SendIcons(Form); // the window no longer shows the ones it held, which go now
 }
 
 void Show(TWidgetHandle &Form)
 {
+    NeedWindow(Form);
     MakeWaitingChildren(Form);
     ApplyPendingLayout(Form);
     ShowWindow(Form.Window, SW_SHOW);

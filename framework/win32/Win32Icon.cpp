@@ -73,7 +73,7 @@ TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size)
     Info.bmiHeader.biBitCount = 32; // 0xAARRGGBB is the DIB's byte order BGRA
     Info.bmiHeader.biCompression = BI_RGB;
     void *Bits = nullptr;
-    const TOwnedBitmap Color(CreateDIBSection(TWindowDc(nullptr).Get(), &Info, DIB_RGB_COLORS, &Bits, nullptr, 0));
+    const TOwnedBitmap Color(CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0));
     if (!Color)
         return {};
     std::memcpy(Bits, Pixels.data(), Pixels.size() * sizeof Pixels[0]);
@@ -88,4 +88,12 @@ TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size)
     Parts.hbmMask = Mask.get();
     Parts.hbmColor = Color.get();
     return TOwnedIcon(CreateIconIndirect(&Parts));
+}
+
+void SendIcons(const TWidgetHandle &Form)
+{
+    if (Form.SmallIcon)
+        SendMessageW(Form.Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Form.SmallIcon.get()));
+    if (Form.BigIcon)
+        SendMessageW(Form.Window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Form.BigIcon.get()));
 }

@@ -7,3 +7,6 @@
 
 // Size x Size pixels, averaged down from Icon or repeated up; empty when Windows refuses.
 TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size);
+// Gives Form's window the icons its handle holds: the small one for the title bar, the big one for
+// the task switcher.
+void SendIcons(const TWidgetHandle &Form);
