@@ -29,13 +29,22 @@ void FitCaption(TWidgetHandle &Handle, bool Designed)
         SetWindowPos(Handle.Window, nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The system's message font, read once: each reading is a round to the server under Wine.
+const LOGFONTW &MessageFont()
+{
+    static const LOGFONTW Font = [] {
+        NONCLIENTMETRICSW Metrics{};
+        Metrics.cbSize = sizeof Metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
+        return Metrics.lfMessageFont;
+    }();
+    return Font;
+}
+
 // The system's message font with the description's name, height and style over it.
 LOGFONTW LogFontOf(const TFont &Font, int Dpi)
 {
-    NONCLIENTMETRICSW Metrics{};
-    Metrics.cbSize = sizeof Metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
-    LOGFONTW Result = Metrics.lfMessageFont;
+    LOGFONTW Result = MessageFont();
     if (!Font.Name.empty()) {
         const std::wstring Name = ToWide(Font.Name).substr(0, LF_FACESIZE - 1);
         std::fill(std::begin(Result.lfFaceName), std::end(Result.lfFaceName), L'\0'); // equal faces compare equal
@@ -108,13 +117,14 @@ void UpdateCaptionFit(TWidgetHandle &Handle)
         Handle.FitPending = true;
 }
 
-void ApplyPendingLayout(TWidgetHandle &Handle)
+void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo)
 {
     if (Handle.LayoutPending)
         ApplyBounds(Handle);
     else if (Handle.FitPending)
         FitCaption(Handle, true); // the window has its designed size
-    ForEachChild(Handle.Window, ApplyPendingLayout);
+    if (ControlsToo)
+        ForEachChild(Handle.Window, [](TWidgetHandle &Child) { ApplyPendingLayout(Child, true); });
 }
 
 TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent)
@@ -122,11 +132,15 @@ TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent)
     if (Handle.OwnFont)
         return *Handle.OwnFont;
     if (Parent && !Handle.Is<TForm>())
-        return EffectiveFont(*Parent, ParentOf(*Parent));
+        return EffectiveFont(*Parent);
     return TFont{};
 }
 
-TFont EffectiveFont(const TWidgetHandle &Handle) { return EffectiveFont(Handle, ParentOf(Handle)); }
+TFont EffectiveFont(const TWidgetHandle &Handle)
+{
+    // The parent is looked up only when the control has no font of its own.
+    return Handle.OwnFont ? *Handle.OwnFont : EffectiveFont(Handle, ParentOf(Handle));
+}
 
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi)
 {

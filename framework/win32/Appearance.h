@@ -12,8 +12,9 @@ void UpdateBounds(TWidgetHandle &Handle);
 // Fits a label from its designed size to its caption now if its form is on the screen, otherwise
 // when it is shown.
 void UpdateCaptionFit(TWidgetHandle &Handle);
-// What waited for the form's Show: the bounds of Handle and of the controls on it.
-void ApplyPendingLayout(TWidgetHandle &Handle);
+// What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
+// it (not needed for controls whose windows were just made, at their place).
+void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo);
 // Gives the control the shared font for its density from its own or its parent's description,
 // and passes it on to the children that have no font of their own.
 void ApplyFont(TWidgetHandle &Handle);

@@ -15,14 +15,14 @@ UINT NextControlId = 100; // above IDOK and IDCANCEL, which the dialog keys send
 
 } // namespace
 
-HWND CreateChildWindow(TWidgetHandle &Handle, HWND Parent)
+HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
 {
     const DWORD Style = WS_CHILD | Handle.Style | (Parent ? WS_VISIBLE : 0);
-    HWND Owner = Parent ? Parent : WaitingWindow();
+    HWND Owner = Parent ? Parent->Window : WaitingWindow();
     // Made at its designed place for its parent's density, with its font and a label's size fitted
     // to its caption, it need not be moved or measured again.
     const int Dpi = DpiOf(Owner);
-    HFONT Font = FontFor(Handle, HandleOf(Parent), Dpi);
+    HFONT Font = FontFor(Handle, Parent, Dpi);
     SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
     if (Handle.Is<TLabel>())
         Size = CaptionFit(Font, Handle.Text, Size.cx, Size.cy);

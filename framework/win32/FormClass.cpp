@@ -16,11 +16,19 @@ bool RegisterFormClass()
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
     Class.lpfnWndProc = FormProcedure;
+    Class.cbWndExtra = sizeof(TWidgetHandle *);
     Class.hInstance = GetModuleHandleW(nullptr);
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.lpszClassName = FormClassName;
     FormClass = RegisterClassExW(&Class);
     return FormClass != 0;
+}
+
+TWidgetHandle *FormHandleOf(HWND Window) { return reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Window, 0)); }
+
+void KeepFormHandle(HWND Window, TWidgetHandle *Handle)
+{
+    SetWindowLongPtrW(Window, 0, reinterpret_cast<LONG_PTR>(Handle));
 }
 
 bool IsFormClassRegistered() { return FormClass != 0; }

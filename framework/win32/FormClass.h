@@ -10,5 +10,9 @@ bool RegisterFormClass();
 bool IsFormClassRegistered();
 void UnregisterFormClass();
 bool IsFormWindow(HWND Window);
+// A form window keeps its handle in its extra bytes as well, where the form's procedure reads it
+// for every message without the round to the server that a window property costs under Wine.
+TWidgetHandle *FormHandleOf(HWND Window);
+void KeepFormHandle(HWND Window, TWidgetHandle *Handle);
 // The hidden window of the form Handle, at its place and with its title, whose messages reach Handle.
 HWND CreateFormWindow(TWidgetHandle &Handle);

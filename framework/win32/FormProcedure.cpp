@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "ControlProcedure.h"
+#include "FormClass.h"
 #include "Win32Icon.h"
 
 #include "framework/Forms.h"
@@ -120,6 +121,7 @@ std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPAR
     case WM_DPICHANGED:
         return Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
     case WM_NCDESTROY:
+        KeepFormHandle(Form.Window, nullptr);
         DetachHandle(Form);
         return std::nullopt;
     default:
@@ -134,9 +136,10 @@ LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
     if (Message == WM_NCCREATE) {
         TWidgetHandle &Form = *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams);
         AttachHandle(Window, Form);
+        KeepFormHandle(Window, &Form);
         SendIcons(Form); // before the frame is made, which then shows them from the start
     }
-    if (TWidgetHandle *Handle = HandleOf(Window))
+    if (TWidgetHandle *Handle = FormHandleOf(Window))
         if (const std::optional<LRESULT> Result = HandleFormMessage(*Handle, Message, WParam, LParam))
             return *Result;
     return DefWindowProcW(Window, Message, WParam, LParam);

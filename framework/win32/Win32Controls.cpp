@@ -37,7 +37,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent);
 
 // Makes the control's window on Parent, or hidden on the waiting window, unless it is made
 // already; true if it was made now.
-bool MakeWindow(TWidgetHandle &Handle, HWND Parent)
+bool MakeWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
     if (Handle.Window || !Handle.ClassName)
         return false;
@@ -55,7 +55,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent)
 {
     while (!Parent.WaitingChildren.empty()) {
         TWidgetHandle &Child = *Parent.WaitingChildren.front();
-        MakeWindow(Child, Parent.Window);
+        MakeWindow(Child, &Parent);
         Parent.WaitingChildren.erase(Parent.WaitingChildren.begin());
         Child.WaitingParent = nullptr;
     }
@@ -201,7 +201,7 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
         MakeWaitingChildren(*Parent); // made before this one, in their order
     }
     HWND ParentWindow = Parent ? Parent->Window : nullptr;
-    if (MakeWindow(Handle, ParentWindow))
+    if (MakeWindow(Handle, Parent))
         return;
     ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
@@ -318,9 +318,11 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 
 void Show(TWidgetHandle &Form)
 {
+    // Only controls made before may wait for a new place or a fit.
+    const bool ControlsWereMade = Form.Window && Form.WaitingChildren.empty();
     NeedWindow(Form);
     MakeWaitingChildren(Form);
-    ApplyPendingLayout(Form);
+    ApplyPendingLayout(Form, ControlsWereMade);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }
