@@ -1,5 +1,5 @@
-// Windows on every backend: a control without a parent is hidden, and a form's place and size mean
-// what Platform.h says for the backend.
+// Windows on every backend: a control without a parent is hidden, one moved while hidden shows at
+// its new place, and a form's place and size mean what Platform.h says for the backend.
 #include "ConformanceFixture.h"
 
 namespace {
@@ -18,6 +18,21 @@ TEST_F(Conformance, AControlWithoutParentIsHiddenAndShownOnItsParent)
         Driver::ProcessEvents();
         EXPECT_FALSE(Driver::IsShown(*Control));
     }
+}
+
+// A control moved while its form is hidden, after the backend may have made its widget already
+// (asking whether it is shown needs one), shows at its new place once the form is shown.
+TEST(ConformanceWindow, AControlMovedWhileItsFormIsHiddenShowsAtItsNewPlace)
+{
+    TForm Form(nullptr);
+    Form.SetBounds(150, 90, 400, 300);
+    auto *Box = new TEdit(&Form);
+    Box->SetParent(&Form);
+    Box->SetBounds(20, 20, 100, 21);
+    EXPECT_FALSE(Driver::IsShown(*Box));
+    Box->SetBounds(40, 50, 150, 25);
+    Driver::ShowAndActivate(Form);
+    EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{40, 50, 150, 25}));
 }
 
 // Left and Top place the frame's outer corner; Width and Height size the frame on a backend whose
