@@ -14,11 +14,11 @@ struct TWidgetHandle : TControlOfKind {
     using TControlOfKind::TControlOfKind;
 
     HWND Window = nullptr; // null until the window is made, and once Windows has destroyed it
-    // A control's window is made with the windows of its parent's other controls when the form is
-    // shown, right away on a parent that is on the screen or has its controls' windows, or when
-    // something needs it (hidden on the waiting window without a parent). Each window is then made
-    // at its place, with its text, styles and z-order, and nothing is moved or set again. Until
-    // then its class, styles and text wait here.
+    // A window is made when it is first needed: a form's and its controls' at the form's Show, in
+    // one pass; a control's right away on a parent that is on the screen or has its controls'
+    // windows already; any of them earlier when something needs it (a control without a parent
+    // then hidden on the waiting window). Each is made at its place, with its text, styles and
+    // z-order, and nothing is moved or set again. Until then its class, styles and text wait here.
     const wchar_t *ClassName = nullptr; // null once the window is made
     DWORD Style = 0, ExStyle = 0;
     std::wstring Text;
@@ -28,10 +28,10 @@ struct TWidgetHandle : TControlOfKind {
 
     // The designed place and size in 96-dpi pixels, applied again when the density changes.
     int Left = 0, Top = 0, Width = 0, Height = 0;
-    // Set while the form is hidden: the place and size wait for the form's Show, so that the
-    // reader's one-by-one Left, Top, Width and Height cost one move instead of four.
+    // A window made before its form is shown whose place or size changed: applied at the form's
+    // Show, so that one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
-    bool FitPending = false;      // a label whose caption waits for the form's Show to be fitted to its font
+    bool FitPending = false;      // such a label, whose caption waits for the form's Show to be fitted to its font
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
     HFONT Font = nullptr;         // one of the shared fonts (SharedFont), not this control's own
     TColor Color = clBtnFace;
