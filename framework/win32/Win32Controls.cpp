@@ -35,8 +35,9 @@ TWidgetHandlePtr WindowToMake(TWidgetHandlePtr Handle, const wchar_t *ClassName,
 
 void MakeWaitingChildren(TWidgetHandle &Parent);
 
-// Makes the control's window on Parent, or hidden on the waiting window, unless it is made
-// already; true if it was made now.
+// Makes the window of a form, or of a control on Parent (hidden on the waiting window without
+// one), with the windows of the controls waiting on it, unless it is made already; true if it was
+// made now.
 bool MakeWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
     if (Handle.Window || !Handle.ClassName)
@@ -72,7 +73,8 @@ void LeaveWaitingParent(TWidgetHandle &Handle)
 // and once they are, each new one is made at once.
 bool ChildrenWait(const TWidgetHandle &Parent)
 {
-    return !Parent.Window || (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
+    return !Parent.Window || !Parent.WaitingChildren.empty() ||
+           (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
 }
 
 // The control's window: made now with its parent's other waiting controls, or on the waiting
