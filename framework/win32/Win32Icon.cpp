@@ -44,17 +44,32 @@ std::vector<std::uint32_t> Resampled(const TIcon &Icon, int Size)
     return Result;
 }
 
-// The monochrome mask for systems that draw icons without their alpha channel: set bits are
-// transparent. Rows are padded to 16 bits.
-std::vector<std::uint8_t> MaskOf(const std::vector<std::uint32_t> &Pixels, int Size)
+// The icon as Windows stores it in a resource: the header, the colour rows and the monochrome
+// mask for systems that draw icons without their alpha channel (set bits are transparent), both
+// from the bottom row up, each row padded to 32 bits.
+std::vector<std::uint8_t> IconResource(const std::vector<std::uint32_t> &Pixels, int Size)
 {
-    const int Stride = (Size + 15) / 16 * 2;
-    std::vector<std::uint8_t> Mask(static_cast<std::size_t>(Stride * Size), 0);
-    for (int Y = 0; Y < Size; ++Y)
-        for (int X = 0; X < Size; ++X)
-            if ((Pixels[static_cast<std::size_t>(Y * Size + X)] >> 24) < 128)
-                Mask[static_cast<std::size_t>(Y * Stride + X / 8)] |= static_cast<std::uint8_t>(0x80 >> (X % 8));
-    return Mask;
+    BITMAPINFOHEADER Header{};
+    Header.biSize = sizeof Header;
+    Header.biWidth = Size;
+    Header.biHeight = 2 * Size; // the colour rows and the mask rows
+    Header.biPlanes = 1;
+    Header.biBitCount = 32; // 0xAARRGGBB is the DIB's byte order BGRA
+    Header.biCompression = BI_RGB;
+    const std::size_t Rows = static_cast<std::size_t>(Size);
+    const std::size_t ColourStride = Rows * sizeof(std::uint32_t), MaskStride = (Rows + 31) / 32 * 4;
+    std::vector<std::uint8_t> Resource(sizeof Header + Rows * (ColourStride + MaskStride), 0);
+    std::memcpy(Resource.data(), &Header, sizeof Header);
+    std::uint8_t *const Colours = Resource.data() + sizeof Header;
+    std::uint8_t *const Mask = Colours + Rows * ColourStride;
+    for (std::size_t Y = 0; Y < Rows; ++Y) {
+        const std::size_t Row = Rows - 1 - Y; // TIcon's rows run from the top
+        std::memcpy(Colours + Row * ColourStride, &Pixels[Y * Rows], ColourStride);
+        for (std::size_t X = 0; X < Rows; ++X)
+            if ((Pixels[Y * Rows + X] >> 24) < 128)
+                Mask[Row * MaskStride + X / 8] |= static_cast<std::uint8_t>(0x80 >> (X % 8));
+    }
+    return Resource;
 }
 
 } // namespace
@@ -63,31 +78,11 @@ TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size)
 {
     if (Icon.Width <= 0 || Icon.Height <= 0 || Size <= 0)
         return {};
-    const std::vector<std::uint32_t> Pixels = Resampled(Icon, Size);
-
-    BITMAPINFO Info{};
-    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-    Info.bmiHeader.biWidth = Size;
-    Info.bmiHeader.biHeight = -Size; // rows from the top, as in TIcon
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32; // 0xAARRGGBB is the DIB's byte order BGRA
-    Info.bmiHeader.biCompression = BI_RGB;
-    void *Bits = nullptr;
-    const TOwnedBitmap Color(CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0));
-    if (!Color)
-        return {};
-    std::memcpy(Bits, Pixels.data(), Pixels.size() * sizeof Pixels[0]);
-    const std::vector<std::uint8_t> MaskBits = MaskOf(Pixels, Size);
-    const TOwnedBitmap Mask(CreateBitmap(Size, Size, 1, 1, MaskBits.data()));
-    if (!Mask)
-        return {};
-
-    // The icon has copies of both bitmaps.
-    ICONINFO Parts{};
-    Parts.fIcon = TRUE;
-    Parts.hbmMask = Mask.get();
-    Parts.hbmColor = Color.get();
-    return TOwnedIcon(CreateIconIndirect(&Parts));
+    // Made from the resource form in one step: under Wine in half the time of making both bitmaps
+    // and the icon from them.
+    std::vector<std::uint8_t> Resource = IconResource(Resampled(Icon, Size), Size);
+    return TOwnedIcon(CreateIconFromResourceEx(Resource.data(), static_cast<DWORD>(Resource.size()), TRUE, 0x00030000,
+                                               Size, Size, LR_DEFAULTCOLOR));
 }
 
 void SendIcons(const TWidgetHandle &Form)

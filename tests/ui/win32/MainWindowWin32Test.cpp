@@ -134,6 +134,22 @@ TEST_F(MainWindow, PaintsWithTheSystemColoursOfTheDescription)
 }
 
 // The icon's pixels as Windows holds them, 0xAARRGGBB from the top row.
+// Bitmap's Size x Size pixels as 0xAARRGGBB, row by row from the top; a monochrome one's set bits
+// read as white.
+std::vector<std::uint32_t> PixelsOfBitmap(HBITMAP Bitmap, int Size)
+{
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+    Info.bmiHeader.biWidth = Size;
+    Info.bmiHeader.biHeight = -Size;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Size * Size));
+    GetDIBits(TWindowDc(nullptr).Get(), Bitmap, 0, static_cast<UINT>(Size), Pixels.data(), &Info, DIB_RGB_COLORS);
+    return Pixels;
+}
+
 std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
 {
     ICONINFO Parts{};
@@ -143,16 +159,21 @@ std::vector<std::uint32_t> PixelsOf(HICON Icon, int &Size)
     BITMAP Bitmap{};
     GetObjectW(Parts.hbmColor, sizeof Bitmap, &Bitmap);
     Size = Bitmap.bmWidth;
-    BITMAPINFO Info{};
-    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
-    Info.bmiHeader.biWidth = Size;
-    Info.bmiHeader.biHeight = -Size;
-    Info.bmiHeader.biPlanes = 1;
-    Info.bmiHeader.biBitCount = 32;
-    Info.bmiHeader.biCompression = BI_RGB;
-    std::vector<std::uint32_t> Pixels(static_cast<std::size_t>(Size * Size));
-    GetDIBits(TWindowDc(nullptr).Get(), Color.get(), 0, static_cast<UINT>(Size), Pixels.data(), &Info, DIB_RGB_COLORS);
-    return Pixels;
+    return PixelsOfBitmap(Color.get(), Size);
+}
+
+// Which pixels the icon's monochrome mask, for systems that draw icons without their alpha
+// channel, leaves transparent, row by row from the top.
+std::vector<bool> MaskedOf(HICON Icon, int Size)
+{
+    ICONINFO Parts{};
+    if (!GetIconInfo(Icon, &Parts))
+        return {};
+    const TOwnedBitmap Color(Parts.hbmColor), Mask(Parts.hbmMask); // copies that the caller frees
+    std::vector<bool> Masked;
+    for (const std::uint32_t Pixel : PixelsOfBitmap(Mask.get(), Size))
+        Masked.push_back((Pixel & 0xFFFFFF) != 0);
+    return Masked;
 }
 
 // The picture at Size pixels, worked out from the source side: each source pixel goes into the
@@ -216,7 +237,8 @@ TEST_F(MainWindow, ShowsItsIconInTheTitleBarAndTheTaskBar)
 }
 
 // Other densities ask for other sizes (20 and 40 pixels at 120 dpi, 24 and 48 at 144): the icon
-// of every size from one pixel to twice the picture's is the picture plainly scaled.
+// of every size from one pixel to twice the picture's is the picture plainly scaled, and so is its
+// mask.
 TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
 {
     const TIcon Picture = IconFromXpm(MainIcon);
@@ -225,8 +247,14 @@ TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
         const TOwnedIcon Icon = CreateIconOfSize(Picture, Size);
         ASSERT_NE(Icon, nullptr) << Size;
         int Shown = 0;
-        EXPECT_EQ(PixelsOf(Icon.get(), Shown), ScaledPlainly(Picture, Size)) << Size;
+        const std::vector<std::uint32_t> Expected = ScaledPlainly(Picture, Size);
+        EXPECT_EQ(PixelsOf(Icon.get(), Shown), Expected) << Size;
         EXPECT_EQ(Shown, Size);
+        // The mask leaves out what is less than half opaque.
+        std::vector<bool> Transparent;
+        for (const std::uint32_t Pixel : Expected)
+            Transparent.push_back(Pixel >> 24 < 128);
+        EXPECT_EQ(MaskedOf(Icon.get(), Size), Transparent) << Size;
     }
 }
 
