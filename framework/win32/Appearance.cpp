@@ -147,6 +147,13 @@ HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi)
     return SharedFont(LogFontOf(EffectiveFont(Handle, Parent), Dpi));
 }
 
+void GiveFont(TWidgetHandle &Handle, HFONT Font)
+{
+    SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font),
+                 IsOnScreen(Handle.Window)); // redrawn if seen
+    Handle.Font = Font;
+}
+
 void ApplyFont(TWidgetHandle &Handle)
 {
     if (Handle.Is<TForm>()) {
@@ -159,13 +166,10 @@ void ApplyFont(TWidgetHandle &Handle)
     }
     if (!Handle.Window)
         return; // a control whose window is not made yet takes its font when it is
-    HFONT Font = FontFor(Handle, ParentOf(Handle), DpiOf(Handle.Window));
-    const bool OnScreen = IsOnScreen(Handle.Window);
-    SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), OnScreen); // redrawn if seen
-    Handle.Font = Font;
+    GiveFont(Handle, FontFor(Handle, ParentOf(Handle), DpiOf(Handle.Window)));
     if (!Handle.Is<TLabel>())
         return;
-    if (OnScreen)
+    if (IsOnScreen(Handle.Window))
         FitCaption(Handle, false); // grows to the new font
     else
         Handle.FitPending = true; // fitted to the new font from its designed size at the form's Show

@@ -26,6 +26,8 @@ TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent);
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
 // The size a label needs to show Text whole in Font, at least Width by Height.
 SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height);
+// Gives the control's window Font, one of the shared fonts, redrawing it if it is on the screen.
+void GiveFont(TWidgetHandle &Handle, HFONT Font);
 // Whether Window's form is on the screen; false for a window not made.
 bool IsOnScreen(HWND Window);
 COLORREF ColorRefOf(TColor Color);

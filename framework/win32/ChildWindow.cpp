@@ -38,7 +38,6 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     Handle.FitPending = false;
     AttachHandle(Window, Handle);
     SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), IsOnScreen(Window)); // redrawn if seen
-    Handle.Font = Font;
+    GiveFont(Handle, Font);
     return Window;
 }

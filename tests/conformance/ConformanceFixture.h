@@ -9,6 +9,22 @@
 
 #include <gtest/gtest.h>
 
+// A form of the fixture's place and size that is not shown yet, for what must hold of controls set
+// up before their form's first Show.
+class THiddenForm : public TForm {
+public:
+    THiddenForm() : TForm(nullptr) { SetBounds(150, 90, 400, 300); }
+    // A control of class T owned by and placed on this form.
+    template <typename T>
+    T *Add(int Left, int Top, int Width, int Height)
+    {
+        auto *Control = new T(this);
+        Control->SetParent(this);
+        Control->SetBounds(Left, Top, Width, Height);
+        return Control;
+    }
+};
+
 class Conformance : public ::testing::Test {
 protected:
     Conformance()

@@ -2,7 +2,6 @@
 // anywhere else, because no button is a default button; and which controls Tab stops at.
 #include "ConformanceFixture.h"
 
-#include <initializer_list>
 #include <ostream>
 
 namespace {
@@ -35,17 +34,10 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
 // shown or after.
 TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
 {
-    TForm Form(nullptr);
-    Form.SetBounds(150, 90, 400, 300);
-    auto *First = new TEdit(&Form);
-    auto *Second = new TEdit(&Form);
-    auto *Button = new TButton(&Form);
-    int Top = 20;
-    for (TWinControl *Control : std::initializer_list<TWinControl *>{First, Second, Button}) {
-        Control->SetParent(&Form);
-        Control->SetBounds(20, Top, 200, 25);
-        Top += 40;
-    }
+    THiddenForm Form;
+    auto *First = Form.Add<TEdit>(20, 20, 200, 25);
+    auto *Second = Form.Add<TEdit>(20, 60, 200, 25);
+    auto *Button = Form.Add<TButton>(20, 100, 200, 25);
     Second->SetTabStop(false);
     Driver::ShowAndActivate(Form);
     const auto AfterTab = [](TWinControl &From) {

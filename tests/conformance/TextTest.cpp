@@ -29,11 +29,8 @@ TEST_F(Conformance, SetTextPutsTheCaretAtTheStartWithNothingSelected)
 // The same for a text set before the box's form is first shown.
 TEST(ConformanceText, ATextSetBeforeTheFormIsShownHasTheCaretAtTheStart)
 {
-    TForm Form(nullptr);
-    Form.SetBounds(150, 90, 400, 300);
-    auto *Edit = new TEdit(&Form);
-    Edit->SetParent(&Form);
-    Edit->SetBounds(20, 20, 200, 21);
+    THiddenForm Form;
+    auto *Edit = Form.Add<TEdit>(20, 20, 200, 21);
     const AnsiString Long(300, '9');
     Edit->SetText(Long);
     Driver::ShowAndActivate(Form);

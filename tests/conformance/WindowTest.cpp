@@ -24,11 +24,8 @@ TEST_F(Conformance, AControlWithoutParentIsHiddenAndShownOnItsParent)
 // (asking whether it is shown needs one), shows at its new place once the form is shown.
 TEST(ConformanceWindow, AControlMovedWhileItsFormIsHiddenShowsAtItsNewPlace)
 {
-    TForm Form(nullptr);
-    Form.SetBounds(150, 90, 400, 300);
-    auto *Box = new TEdit(&Form);
-    Box->SetParent(&Form);
-    Box->SetBounds(20, 20, 100, 21);
+    THiddenForm Form;
+    auto *Box = Form.Add<TEdit>(20, 20, 100, 21);
     EXPECT_FALSE(Driver::IsShown(*Box));
     Box->SetBounds(40, 50, 150, 25);
     Driver::ShowAndActivate(Form);
