@@ -34,9 +34,9 @@ std::vector<std::string> CharactersOf(const AnsiString &Text)
     return Characters;
 }
 
-class ErrorBoxDraws : public Conformance, public ::testing::WithParamInterface<TDrawCase> {};
+class ConformanceErrorBox : public Conformance, public ::testing::WithParamInterface<TDrawCase> {};
 
-TEST_P(ErrorBoxDraws, TheSentenceLeftToRightAndTheQuoteInItsOwnOrder)
+TEST_P(ConformanceErrorBox, DrawsTheSentenceLeftToRightAndTheQuoteInItsOwnOrder)
 {
     const AnsiString Sentence = " ist keine gültige Zahl. Bitte einen Betrag wie 120,50 eingeben.";
     Driver::TModalWatch Watch;
@@ -54,7 +54,7 @@ TEST_P(ErrorBoxDraws, TheSentenceLeftToRightAndTheQuoteInItsOwnOrder)
 
 // Letters and digits in their logical order on the left; their places on the screen on the right.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(RightToLeft, ErrorBoxDraws, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(RightToLeft, ConformanceErrorBox, ::testing::Values(
     TDrawCase{"Hebrew letters", "שלום", "„םולש“"},
     TDrawCase{"Arabic letters", "مبلغ", "„غلبم“"},
     TDrawCase{"Arabic-Indic digits", "١٢٠٫٥", "„١٢٠٫٥“"},
