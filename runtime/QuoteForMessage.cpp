@@ -112,7 +112,8 @@ AnsiString QuoteForMessage(const AnsiString &Text)
     // default fonts draw each one as an empty box or a gap, and Windows 7 knows no isolates. The
     // error boxes lay the message out left to right instead (Platform::ShowErrorBox), in which the
     // quote's right-to-left letters, with the digits after them, still read right to left between
-    // „ and “, and the sentence around keeps its order.
+    // „ and “, and the sentence around keeps its order. (Latin digits or letters before them stay
+    // on their left, in the sentence's order.)
     AnsiString Quoted = "„";
     for (char32_t Code : std::span(Characters).first(Cut))
         AppendVisible(Quoted, Code);
