@@ -86,7 +86,9 @@ void QuitEventLoop();
 // Frees what Initialize set up; the forms are gone by then.
 void ShutDown();
 // The standard error box: modal to Owner (or to nothing), with the error icon, Message and an OK
-// button, titled Title. Returns when the user has closed it.
+// button, titled Title. Returns when the user has closed it. Message is laid out as one
+// left-to-right paragraph, whatever letter it starts with: right-to-left text in it reads right to
+// left in its place, and the sentence around keeps its order.
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner);
 // The executable's name without folder or extension.
 AnsiString ProgramName();

@@ -38,6 +38,8 @@ void LoadGermanTexts(QApplication &Application)
 // be gone by the time static destructors run.
 QApplication *QtApplication = nullptr;
 
+constexpr char16_t LeftToRightMark = 0x200E;
+
 } // namespace
 
 namespace Platform {
@@ -75,7 +77,12 @@ void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHan
 {
     const QString QtTitle = ToQt(Title);
     const QString QtMessage = ToQt(Message);
-    QMessageBox Box(QMessageBox::Critical, QtTitle, QtMessage, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
+    // Qt takes a label's direction from its first letter, so that a Hebrew quote at the start
+    // would turn the whole German sentence around (isolates do not stop it in Qt 6.4). A
+    // left-to-right mark first makes the paragraph left to right; Qt draws it as nothing. The
+    // copy goes without it.
+    const QString Shown = QChar(LeftToRightMark) + QtMessage;
+    QMessageBox Box(QMessageBox::Critical, QtTitle, Shown, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
     // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
     QShortcut Copy(QKeySequence::Copy, &Box);
     QObject::connect(&Copy, &QShortcut::activated,

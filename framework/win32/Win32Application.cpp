@@ -45,7 +45,8 @@ void ShutDown()
 
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
 {
-    // Owned by the form, the box disables it until the user closes the box.
+    // Owned by the form, the box disables it until the user closes the box. Without
+    // MB_RTLREADING, Windows and Wine lay the message out left to right.
     HWND OwnerWindow = Owner ? Owner->Window : nullptr;
     MessageBoxW(OwnerWindow, ToWide(Message).c_str(), ToWide(Title).c_str(),
                 MB_ICONERROR | MB_OK | (OwnerWindow ? 0 : MB_TASKMODAL));

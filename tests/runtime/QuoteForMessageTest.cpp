@@ -10,12 +10,6 @@ namespace {
 // The user's text between „ and “, and what follows it.
 std::string Quoted(const std::string &Inner, const std::string &After = "") { return "„" + Inner + After + "“"; }
 
-// The same inside direction isolates, as right-to-left text is quoted.
-std::string Isolated(const std::string &Inner, const std::string &After = "")
-{
-    return Quoted("\u2068" + Inner + "\u2069", After);
-}
-
 std::string Repeated(const std::string &Piece, int Count)
 {
     std::string Text;
@@ -47,17 +41,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"plain", "abc", Quoted("abc")},
     TQuote{"empty", "", Quoted("")},
     TQuote{"umlauts and a euro sign", "5 € für Bücher", Quoted("5 € für Bücher")},
-    // Right-to-left letters and digits get isolates, so the sentence keeps its order.
-    TQuote{"Hebrew", "שלום", Isolated("שלום")},
-    TQuote{"Arabic letter among digits", "12ب", Isolated("12ب")},
-    TQuote{"Arabic-Indic digits", "١٢", Isolated("١٢")},
-    TQuote{"Persian digits", "۱۲", Quoted("۱۲")}, // class EN, like European digits
-    // Direction controls are shown, not obeyed: with isolates or without.
+    // Right-to-left letters and digits as they are, without marks that some fonts draw as boxes.
+    TQuote{"Hebrew", "שלום", Quoted("שלום")},
+    TQuote{"Arabic letter among digits", "12ب", Quoted("12ب")},
+    TQuote{"Arabic-Indic digits", "١٢", Quoted("١٢")},
+    TQuote{"Persian digits", "۱۲", Quoted("۱۲")},
+    // Direction controls are shown, not obeyed.
     TQuote{"right-to-left override", "\u202E5,021", Quoted("[U+202E]5,021")},
     TQuote{"isolates and marks", "\u2066\u2067\u2068\u2069\u200E\u200F\u202A1",
            Quoted("[U+2066][U+2067][U+2068][U+2069][U+200E][U+200F][U+202A]1")},
     TQuote{"Arabic number sign", "\u06005", Quoted("[U+0600]5")},
-    TQuote{"override inside Hebrew", "\u202Eשלום", Isolated("[U+202E]שלום")},
+    TQuote{"override inside Hebrew", "\u202Eשלום", Quoted("[U+202E]שלום")},
     // Invisible characters, which would make a refused text look valid.
     TQuote{"zero-width space", "120,5\u200B", Quoted("120,5[U+200B]")},
     TQuote{"byte order mark and soft hyphen", "\uFEFF1\u00AD2", Quoted("[U+FEFF]1[U+00AD]2")},

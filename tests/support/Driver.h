@@ -101,6 +101,20 @@ void SetClipboardText(const AnsiString &Text);
 // The name that screen readers announce for Control.
 AnsiString AccessibleName(const TControl &Control);
 
+// A box's message as the box draws it: its characters in the order they stand on the screen from
+// left to right, without those drawn as nothing (of no width), a line break between its lines and
+// none of the spaces that a line ends with; and, in the message's order, the characters that no
+// font of the box has a glyph for, which are drawn as an empty box (or as a gap).
+struct TDrawnMessage {
+    AnsiString LeftToRight;
+    AnsiString WithoutGlyph;
+    bool operator==(const TDrawnMessage &) const = default;
+};
+inline void PrintTo(const TDrawnMessage &Drawn, std::ostream *Out)
+{
+    *Out << "drawn \"" << Drawn.LeftToRight << "\", without glyph \"" << Drawn.WithoutGlyph << "\"";
+}
+
 // Watches for modal boxes while it lives, so that a box never hangs a test: an expected box is
 // read and closed; any other box fails the test and is closed too.
 class TModalWatch {
@@ -112,14 +126,17 @@ public:
 
     // Runs Action and returns the message of the one modal box it opened, or nothing if none did.
     std::optional<AnsiString> TextOfBoxOpenedBy(const std::function<void()> &Action);
+    // The same, for how the box drew its message.
+    std::optional<TDrawnMessage> DrawingOfBoxOpenedBy(const std::function<void()> &Action);
 
     // Called by the backend's watch for each box it has found, read and closed.
-    void BoxClosed(const AnsiString &Message);
+    void BoxClosed(const AnsiString &Message, const TDrawnMessage &Drawn);
 
 private:
     bool FExpecting = false;
     int FBoxes = 0;
     AnsiString FMessage;
+    TDrawnMessage FDrawn;
     struct TBackend; // how the backend finds open boxes
     std::unique_ptr<TBackend> FBackend;
 };

@@ -5,7 +5,7 @@
 
 namespace Driver {
 
-void TModalWatch::BoxClosed(const AnsiString &Message)
+void TModalWatch::BoxClosed(const AnsiString &Message, const TDrawnMessage &Drawn)
 {
     if (!FExpecting) {
         ADD_FAILURE() << "unexpected modal box: " << Message;
@@ -13,6 +13,7 @@ void TModalWatch::BoxClosed(const AnsiString &Message)
     }
     ++FBoxes;
     FMessage = Message;
+    FDrawn = Drawn;
 }
 
 std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<void()> &Action)
@@ -24,6 +25,11 @@ std::optional<AnsiString> TModalWatch::TextOfBoxOpenedBy(const std::function<voi
     FExpecting = false;
     EXPECT_LE(FBoxes, 1) << "more than one box opened";
     return FBoxes > 0 ? std::optional(FMessage) : std::nullopt;
+}
+
+std::optional<TDrawnMessage> TModalWatch::DrawingOfBoxOpenedBy(const std::function<void()> &Action)
+{
+    return TextOfBoxOpenedBy(Action) ? std::optional(FDrawn) : std::nullopt;
 }
 
 } // namespace Driver
