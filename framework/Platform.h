@@ -54,7 +54,9 @@ AnsiString GetText(const TWidgetHandle &Handle);
 // An edit box's caret goes to the start of the new text, with nothing selected, so that a long
 // amount shows its first digits.
 void SetText(TWidgetHandle &Handle, const AnsiString &Text);
-// The control's text is drawn in Font; Bold and Italic are used as given, never added.
+// The control's text is drawn in Font; Bold and Italic are used as given, never added. A face that
+// the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
+// there, so that text grows with the screen's density as the window does.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);

@@ -93,7 +93,16 @@ struct TFontInUse {
     bool Bold = false, Italic = false;
     bool operator==(const TFontInUse &) const = default;
 };
+inline void PrintTo(const TFontInUse &Font, std::ostream *Out)
+{
+    *Out << Font.Name << ", " << Font.CharacterHeight << " px" << (Font.Bold ? ", bold" : "")
+         << (Font.Italic ? ", italic" : "");
+}
 TFontInUse FontInUse(const TControl &Control);
+// The name FontInUse gives for the designed "MS Sans Serif", a face of a few bitmap sizes: the same
+// on Qt, where fontconfig puts a scalable face behind it, and on Win32 the dialog face that
+// Windows maps to a scalable one.
+extern const char *const DesignedFaceInUse;
 
 AnsiString ClipboardText();
 void SetClipboardText(const AnsiString &Text);

@@ -162,6 +162,8 @@ TFontInUse FontInUse(const TControl &Control)
     return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic()};
 }
 
+const char *const DesignedFaceInUse = "MS Sans Serif";
+
 AnsiString ClipboardText() { return FromQt(QApplication::clipboard()->text()); }
 void SetClipboardText(const AnsiString &Text) { QApplication::clipboard()->setText(ToQt(Text)); }
 
