@@ -61,6 +61,12 @@ class Pasting(WindowTest):
                 self.paste_and_calculate(text)
                 self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
 
+    def test_a_pasted_amount_with_its_euro_sign_is_calculated(self):
+        for text in ["120,50 €", "€\u00a0120,50\r\n"]:
+            with self.subTest(text=ascii(text)):
+                self.paste_and_calculate(text)
+                self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+
     def test_a_paste_through_the_context_menu_keeps_the_line_breaks_too(self):
         self.paste_through_the_context_menu("edtWwert", "\r\n120,5\r\n")
         self.app.click_on("btnBerechne")
