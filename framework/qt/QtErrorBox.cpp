@@ -2,6 +2,7 @@
 // close button.
 #include "QtHandle.h"
 #include "QtText.h"
+#include "QtTitleBar.h"
 
 #include "framework/Platform.h"
 
@@ -9,8 +10,21 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
+
+// Whether Qt draws the frame of Owner's windows itself, as on a Wayland desktop that draws none.
+// Qt's own title bar there has minimise and maximise buttons whatever a window's flags ask for,
+// and a minimised box has nothing to bring it back; only that frame has margins Qt knows before
+// the window manager tells them, which no Wayland compositor does.
+bool QtDrawsFrames(const QWidget *Owner)
+{
+    if (!QGuiApplication::platformName().startsWith("wayland"))
+        return false;
+    const QWindow *Window = Owner ? Owner->window()->windowHandle() : nullptr;
+    return !Window || !Window->frameMargins().isNull();
+}
 
 constexpr char16_t LeftToRightMark = 0x200E;
 
@@ -29,7 +43,12 @@ void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHan
     const QString Shown = QChar(LeftToRightMark) + QtMessage;
     // A dialog window: the window manager is asked for a close button only; QDialog centres it
     // on its owner where the desktop lets the program place windows.
-    QMessageBox Box(QMessageBox::Critical, QtTitle, Shown, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
+    QWidget *OwnerWidget = Owner ? Owner->Widget.data() : nullptr;
+    QMessageBox Box(QMessageBox::Critical, QtTitle, Shown, QMessageBox::Ok, OwnerWidget);
+    if (QtDrawsFrames(OwnerWidget)) {
+        Box.setWindowFlag(Qt::FramelessWindowHint);
+        new TQtTitleBar(Box); // with the close button alone, as the flags ask
+    }
     // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
     QShortcut Copy(QKeySequence::Copy, &Box);
     QObject::connect(&Copy, &QShortcut::activated,
