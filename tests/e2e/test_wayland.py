@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, run, without_display
+from desktop import TIMEOUT, program_command, run, wait_for, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
 from window_case import WindowTest, not_a_number
 
@@ -102,8 +102,10 @@ class WaylandWindow(WindowTest):
         self.app.click_at(right - MINIMISE_FROM_RIGHT, top + 15)
         message = self.app.message_in(box)  # the box still takes the keyboard
         self.assertEqual(self.app.windows(), [box, self.app.window], "the box on top")
-        self.app.close_box(box)
         self.assertEqual(message, not_a_number("abc"))
+        # Its close button sits where Qt's does, and closes it.
+        self.app.send_close_request(box)
+        wait_for(lambda: self.app.windows() == [self.app.window], "the box to close")
 
     def test_the_close_button_ends_the_program_with_exit_code_0(self):
         self.calculate("10")
