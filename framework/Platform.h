@@ -90,7 +90,11 @@ void ShutDown();
 // The standard error box: modal to Owner (or to nothing), with the error icon, Message and an OK
 // button, titled Title. Returns when the user has closed it. Message is laid out as one
 // left-to-right paragraph, whatever letter it starts with: right-to-left text in it reads right to
-// left in its place, and the sentence around keeps its order.
+// left in its place, and the sentence around keeps its order. The box's frame has a close button
+// and neither minimise nor maximise, so that it is never lost while its form waits for it: the
+// backend asks the window manager for that frame, and draws the title bar itself where the toolkit
+// would draw one with every button (Qt on Wayland). It stands over the middle of Owner, within the
+// screen, wherever the desktop lets a program place its windows (a Wayland compositor does not).
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner);
 // The executable's name without folder or extension.
 AnsiString ProgramName();

@@ -1,16 +1,11 @@
-// The application's half on Qt: the connection to the desktop, the event loop and the error box.
+// The application's half on Qt: the connection to the desktop and the event loop.
 #include "QtDisplay.h"
-#include "QtHandle.h"
-#include "QtText.h"
 
 #include "framework/Platform.h"
 #include "runtime/Exception.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QShortcut>
 #include <QTranslator>
 
 #include <cerrno>
@@ -37,8 +32,6 @@ void LoadGermanTexts(QApplication &Application)
 // Freed by ShutDown, never at exit: when an error ends the program early, Qt's own statics may
 // be gone by the time static destructors run.
 QApplication *QtApplication = nullptr;
-
-constexpr char16_t LeftToRightMark = 0x200E;
 
 } // namespace
 
@@ -71,23 +64,6 @@ void ShutDown()
 {
     delete QtApplication;
     QtApplication = nullptr;
-}
-
-void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
-{
-    const QString QtTitle = ToQt(Title);
-    const QString QtMessage = ToQt(Message);
-    // Qt takes a label's direction from its first letter, so that a Hebrew quote at the start
-    // would turn the whole German sentence around (isolates do not stop it in Qt 6.4). A
-    // left-to-right mark first makes the paragraph left to right; Qt draws it as nothing. The
-    // copy goes without it.
-    const QString Shown = QChar(LeftToRightMark) + QtMessage;
-    QMessageBox Box(QMessageBox::Critical, QtTitle, Shown, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
-    // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
-    QShortcut Copy(QKeySequence::Copy, &Box);
-    QObject::connect(&Copy, &QShortcut::activated,
-                     [&] { QGuiApplication::clipboard()->setText(QtTitle + '\n' + QtMessage); });
-    Box.exec();
 }
 
 // glibc's name of the running program: one reason this backend is Linux's own.

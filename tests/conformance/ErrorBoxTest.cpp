@@ -1,6 +1,7 @@
-// The error box on every backend: its message reads left to right whatever letter it starts with,
-// a quote of right-to-left text reads right to left between „ and “, and nothing that the program
-// adds to the user's text is drawn as an empty box. Read from how the real box draws it.
+// The error box on every backend: modal to its form, with the error icon and only a close button,
+// and placed over the middle of its form; its message reads left to right whatever letter it
+// starts with, a quote of right-to-left text reads right to left between „ and “, and nothing that
+// the program adds to the user's text is drawn as an empty box. Read from the real box.
 #include "ConformanceFixture.h"
 
 #include "framework/Platform.h"
@@ -13,6 +14,36 @@
 #include <vector>
 
 namespace {
+
+// The middle of a place, in whole pixels.
+struct TMiddle {
+    int X = 0, Y = 0;
+};
+TMiddle MiddleOf(const Driver::TRect &Rect) { return {Rect.Left + Rect.Width / 2, Rect.Top + Rect.Height / 2}; }
+
+TEST_F(Conformance, TheErrorBoxBelongsToItsFormAndHasTheErrorIconAndOnlyACloseButton)
+{
+    // Two places of the form, so that the middle of the screen is never taken for the form's.
+    for (const Driver::TRect Place : {Driver::TRect{150, 90, 400, 300}, Driver::TRect{60, 250, 400, 300}}) {
+        SCOPED_TRACE(Place.Left);
+        Form.SetBounds(Place.Left, Place.Top, Place.Width, Place.Height);
+        Driver::WaitUntil([&] { return Driver::ShownBounds(Form).Left == Place.Left; }); // the window manager moves it
+        Driver::TModalWatch Watch;
+        const std::optional<Driver::TBoxSeen> Box =
+            Watch.BoxOpenedBy([&] { Platform::ShowErrorBox("Probe", "Etwas ging schief.", &Form.Handle()); });
+        ASSERT_TRUE(Box.has_value());
+        EXPECT_EQ(Box->Message, "Etwas ging schief.");
+        EXPECT_EQ(Box->Icon, Driver::TBoxIcon::Error);
+        EXPECT_TRUE(Box->CloseButton);
+        EXPECT_FALSE(Box->MinimizeButton);
+        EXPECT_FALSE(Box->MaximizeButton);
+        EXPECT_EQ(Box->Owner, &Form);
+        EXPECT_TRUE(Box->OwnerBlocked);
+        const TMiddle Middle = MiddleOf(Box->Bounds), FormMiddle = MiddleOf(Driver::ShownBounds(Form));
+        EXPECT_NEAR(Middle.X, FormMiddle.X, 1);
+        EXPECT_NEAR(Middle.Y, FormMiddle.Y, 1);
+    }
+}
 
 struct TDrawCase {
     const char *Name;

@@ -1,7 +1,9 @@
 // The modal watch on Qt: a timer, which the box's own event loop runs too, finds the open modal
-// box, reads its message and how its label laid the message out, and closes it.
+// box, reads it (its message, how its label laid the message out, its icon, flags, owner and
+// place), and closes it.
 #include "tests/support/Driver.h"
 
+#include "framework/qt/QtHandle.h"
 #include "framework/qt/QtText.h"
 
 #include <QApplication>
@@ -93,6 +95,40 @@ AnsiString MessageOf(const QMessageBox &Box)
     return FromQt(Text);
 }
 
+TBoxIcon IconOf(const QMessageBox *Box)
+{
+    switch (Box ? Box->icon() : QMessageBox::NoIcon) {
+    case QMessageBox::NoIcon:
+        return TBoxIcon::None;
+    case QMessageBox::Critical:
+        return TBoxIcon::Error;
+    case QMessageBox::Warning:
+        return TBoxIcon::Warning;
+    case QMessageBox::Information:
+        return TBoxIcon::Information;
+    case QMessageBox::Question:
+        return TBoxIcon::Question;
+    }
+    return TBoxIcon::Other;
+}
+
+TBoxSeen SeenOf(const QWidget &Modal)
+{
+    const auto *Box = qobject_cast<const QMessageBox *>(&Modal);
+    const Qt::WindowFlags Flags = Modal.windowFlags();
+    const TWidgetHandle *Owner = Modal.parentWidget() ? HandleOf(Modal.parentWidget()->window()) : nullptr;
+    const QRect Frame = Modal.frameGeometry();
+    return {.Message = Box ? MessageOf(*Box) : FromQt(Modal.windowTitle()),
+            .Icon = IconOf(Box),
+            .CloseButton = Flags.testFlag(Qt::WindowCloseButtonHint),
+            .MinimizeButton = Flags.testFlag(Qt::WindowMinimizeButtonHint),
+            .MaximizeButton = Flags.testFlag(Qt::WindowMaximizeButtonHint),
+            .Owner = Owner ? &Owner->Control() : nullptr,
+            .OwnerBlocked = Modal.windowModality() != Qt::NonModal,
+            .Bounds = {Frame.left(), Frame.top(), Frame.width(), Frame.height()},
+            .Drawn = Box ? DrawingOf(*Box) : TDrawnMessage{}};
+}
+
 } // namespace
 
 struct TModalWatch::TBackend {
@@ -106,11 +142,9 @@ TModalWatch::TModalWatch() : FBackend(new TBackend)
         QWidget *Modal = QApplication::activeModalWidget();
         if (!Modal)
             return;
-        const auto *Box = qobject_cast<QMessageBox *>(Modal);
-        const AnsiString Message = Box ? MessageOf(*Box) : FromQt(Modal->windowTitle());
-        const TDrawnMessage Drawn = Box ? DrawingOf(*Box) : TDrawnMessage{};
+        const TBoxSeen Seen = SeenOf(*Modal);
         Modal->close();
-        BoxClosed(Message, Drawn);
+        BoxClosed(Seen);
     });
     FBackend->Timer.start();
 }
