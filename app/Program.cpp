@@ -4,15 +4,12 @@
 
 int RunProgram()
 {
-    try {
+    // Whatever escapes the start or the event loop is shown as the framework shows an event's
+    // error: an Exception's message, anything else as the error box without a message.
+    const bool Ran = RunShowingErrors(nullptr, [] {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (...) {
-        // The framework's one way to show an error: an Exception's message, anything else as
-        // the error box without a message.
-        Application->HandleException(nullptr);
-        return 1; // a failed start is not a success
-    }
-    return 0;
+    });
+    return Ran ? 0 : 1; // a failed start is not a success
 }

@@ -63,6 +63,21 @@ void TApplication::ComponentRemoved(TComponent *Component)
         FMainForm = nullptr;
 }
 
+bool RunShowingErrors(TObject *Sender, const std::function<void()> &Steps) noexcept
+{
+    try {
+        Steps();
+        return true;
+    } catch (...) {
+        try {
+            Application->HandleException(Sender);
+        } catch (...) {
+            // the error display itself failed; there is nothing left to show it with
+        }
+        return false;
+    }
+}
+
 namespace Platform {
 
 void RequireInitialized()
@@ -73,15 +88,7 @@ void RequireInitialized()
 
 void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept
 {
-    try {
-        Handler();
-    } catch (...) {
-        try {
-            Application->HandleException(Sender);
-        } catch (...) {
-            // the error box itself failed; there is nothing left to show it with
-        }
-    }
+    RunShowingErrors(Sender, Handler);
 }
 
 void FormClosed(TForm &Form) noexcept

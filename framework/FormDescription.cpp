@@ -47,6 +47,8 @@ private:
         while (FNext < FText.size()) {
             const std::size_t End = std::min(FText.find('\n', FNext), FText.size());
             FLine = FText.substr(FNext, End - FNext);
+            if (FLine.ends_with('\r'))
+                FLine.remove_suffix(1); // CR LF, Windows' line end, as a converting checkout gives it
             FNext = End + 1;
             ++FLineNumber;
             FPos = 0;
@@ -187,6 +189,9 @@ private:
             for (;;) {
                 if (AtEnd())
                     Fail("Zeichenkette ohne schließendes „'“");
+                // A CR that is no line end would read as one in an editor, not here.
+                if (FLine[FPos] == '\r')
+                    Fail("Wagenrücklauf in einer Zeichenkette; dafür „#13“ schreiben");
                 if (FLine[FPos] == '\'') {
                     if (FPos + 1 < FLine.size() && FLine[FPos + 1] == '\'') {
                         Out += '\'';

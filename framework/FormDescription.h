@@ -16,7 +16,8 @@
 //   end
 //
 // Values are integers, identifiers, quoted strings in which #NNNN stands for a character
-// outside ASCII, and sets of identifiers in brackets.
+// outside ASCII, and sets of identifiers in brackets. Lines end in LF or CR LF; a CR inside
+// quotes, which an editor would show as a line end, is refused: it is written #13.
 struct TDescriptionValue {
     enum class TKind { Integer, Identifier, String, Set };
     TKind Kind = TKind::Integer;

@@ -5,6 +5,8 @@
 #include "FormReader.h"
 #include "runtime/Exception.h"
 
+#include <functional>
+
 // A top-level window whose controls come from its form description. Left, Top, Width and Height
 // are its outer position and size; Caption is its title.
 class TForm : public TWinControl {
@@ -72,3 +74,9 @@ private:
 };
 
 extern TApplication *const Application;
+
+// Runs Steps and shows whatever they throw through Application->HandleException, for Sender;
+// should showing it fail in turn, there is nothing left to show that with, and it goes no
+// further either. False when Steps threw. The one place that catches the program's errors:
+// every event handler and the entry function's start-up run through it.
+bool RunShowingErrors(TObject *Sender, const std::function<void()> &Steps) noexcept;

@@ -54,7 +54,9 @@ AnsiString GetText(const TWidgetHandle &Handle);
 // An edit box's caret goes to the start of the new text, with nothing selected, so that a long
 // amount shows its first digits.
 void SetText(TWidgetHandle &Handle, const AnsiString &Text);
-// The control's text is drawn in Font; Bold and Italic are used as given, never added.
+// The control's text is drawn in Font; Bold and Italic are used as given, never added. A face that
+// the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
+// there, so that text grows with the screen's density as the window does.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);
@@ -86,7 +88,13 @@ void QuitEventLoop();
 // Frees what Initialize set up; the forms are gone by then.
 void ShutDown();
 // The standard error box: modal to Owner (or to nothing), with the error icon, Message and an OK
-// button, titled Title. Returns when the user has closed it.
+// button, titled Title. Returns when the user has closed it. Message is laid out as one
+// left-to-right paragraph, whatever letter it starts with: right-to-left text in it reads right to
+// left in its place, and the sentence around keeps its order. The box's frame has a close button
+// and neither minimise nor maximise, so that it is never lost while its form waits for it: the
+// backend asks the window manager for that frame, and draws the title bar itself where the toolkit
+// would draw one with every button (Qt on Wayland). It stands over the middle of Owner, within the
+// screen, wherever the desktop lets a program place its windows (a Wayland compositor does not).
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner);
 // The executable's name without folder or extension.
 AnsiString ProgramName();

@@ -6,14 +6,15 @@
 namespace {
 
 // A string value in the description format: quoted parts, with characters that cannot stand
-// inside quotes on one line (the line break) as character codes.
+// inside quotes on one line (the line feed and the carriage return) as character codes.
 std::string Quoted(const AnsiString &Text)
 {
     std::string Out;
     bool Open = false;
     for (const char C : Text) {
-        if (C == '\n') {
-            Out += Open ? "'#10" : "#10";
+        if (C == '\n' || C == '\r') {
+            Out += Open ? "'#" : "#";
+            Out += C == '\n' ? "10" : "13";
             Open = false;
             continue;
         }

@@ -1,6 +1,7 @@
-// Every text either raises an error derived from Exception, the same one StrToFloat raises for
-// it (a blank text: the request for a goods value), or gives the three amounts that the exact reference formatter gives
-// for the rule's values.
+// Every text that the reference grammar refuses raises the conversion error that StrToFloat
+// raises for it (a blank text: the request for a goods value), and StrToFloat refuses no other.
+// The number in every other text is read as its nearest extended value, and gives the three
+// amounts that the exact reference formatter gives for the rule's values, or the overflow error.
 #include "ReferenceNumbers.h"
 #include "invoice/CalculateInvoice.h"
 #include "invoice/InvoiceRule.h"
@@ -11,6 +12,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -27,21 +31,19 @@ AnsiString ExpectedAmount(float Amount, const TFormatSettings &Settings)
     return Text.replace(Text.size() - 3, 1, Settings.DecimalSeparator);
 }
 
-// Texts that are already in the reference's notation: a point, no blanks.
-bool IsPlainNumber(const AnsiString &Text)
-{
-    return !Text.empty() && Text.find_first_not_of("0123456789.eE+-") == AnsiString::npos;
-}
-
 void Check(const AnsiString &Text, const TFormatSettings &Settings)
 {
+    const std::optional<std::string> Number = ReferenceNumberText(Text, Settings.DecimalSeparator);
     long double Value = 0;
-    bool Overflow = false;
     try {
         Value = StrToFloat(Text, Settings);
     } catch (const EOverflow &) {
-        Overflow = true;
+        // The one answer that stands for an overflow, which the reference says where it begins.
+        constexpr long double Infinity = std::numeric_limits<long double>::infinity();
+        Value = Number && Number->front() == '-' ? -Infinity : Infinity;
     } catch (const EConvertError &Error) {
+        if (Number)
+            Fail("a number by the grammar was refused", Text);
         const AnsiString Expected = IsBlankText(Text) ? AnsiString("Bitte einen Warenwert eingeben.") : Error.Message();
         try {
             CalculateInvoice(Text, Settings);
@@ -51,11 +53,13 @@ void Check(const AnsiString &Text, const TFormatSettings &Settings)
         }
         Fail("not refused as StrToFloat refuses it", Text);
     }
-    if (!Overflow && Settings.DecimalSeparator == "." && IsPlainNumber(Text) && !IsNearestExtended(Text, Value))
+    if (!Number)
+        Fail("read, though not a number by the grammar", Text);
+    if (!IsNearestExtended(*Number, Value))
         Fail("not read as the nearest extended value", Text);
 
     // Rounding to single precision gives infinity exactly where the rule must refuse the value.
-    if (Overflow || std::isinf(static_cast<float>(Value))) {
+    if (std::isinf(static_cast<float>(Value))) {
         try {
             CalculateInvoice(Text, Settings);
         } catch (const EOverflow &) {

@@ -3,7 +3,6 @@
 #include "UnicodeClasses.h"
 #include "Utf8.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -109,17 +108,15 @@ AnsiString QuoteForMessage(const AnsiString &Text)
             Cut = QuotedCharacters;
     }
 
-    const auto Shown = std::span(Characters).first(Cut);
-    // Isolates only around right-to-left text, so that it cannot reorder the sentence around
-    // it; fonts without them would show left-to-right text between two empty boxes.
-    // A right-to-left mark, shown in brackets, has no direction left.
-    const bool Isolate = std::any_of(Shown.begin(), Shown.end(),
-                                     [](char32_t Code) { return IsRightToLeft(Code) && !IsShownAsCode(Code); });
-    AnsiString Quoted = Isolate ? "„\u2068" : "„";
-    for (char32_t Code : Shown)
+    // No direction marks around right-to-left text, as no mark is invisible everywhere: Wine's
+    // default fonts draw each one as an empty box or a gap, and Windows 7 knows no isolates. The
+    // error boxes lay the message out left to right instead (Platform::ShowErrorBox), in which the
+    // quote's right-to-left letters, with the digits after them, still read right to left between
+    // „ and “, and the sentence around keeps its order. (Latin digits or letters before them stay
+    // on their left, in the sentence's order.)
+    AnsiString Quoted = "„";
+    for (char32_t Code : std::span(Characters).first(Cut))
         AppendVisible(Quoted, Code);
-    if (Isolate)
-        Quoted += "\u2069";
     Quoted += Shortened ? "…“" : "“";
     return Quoted;
 }

@@ -22,6 +22,9 @@ std::size_t BlankAt(std::string_view Text, std::size_t Pos)
     return 0;
 }
 
+// The euro sign, which a paste from an invoice or a spreadsheet brings before or after an amount.
+constexpr std::string_view EuroSign = "\u20AC";
+
 // The number as the platform's parse reads it, written into a buffer longer than the text.
 struct TAsciiNumber {
     char *Text;
@@ -43,6 +46,15 @@ bool Scan(std::string_view Text, std::string_view Separator, TAsciiNumber &Out)
             else
                 break;
     };
+    // One euro sign in all, before the sign or after the number, with blanks on either side.
+    bool Euro = false;
+    auto SkipEuroAndBlanks = [&] {
+        if (!Euro && Text.substr(Pos, EuroSign.size()) == EuroSign) {
+            Euro = true;
+            Pos += EuroSign.size();
+            SkipBlanks();
+        }
+    };
     auto CopyDigits = [&] {
         const std::size_t Start = Pos;
         for (; Pos < End && IsAsciiDigit(Text[Pos]); ++Pos)
@@ -51,6 +63,7 @@ bool Scan(std::string_view Text, std::string_view Separator, TAsciiNumber &Out)
     };
 
     SkipBlanks();
+    SkipEuroAndBlanks();
     if (Peek('-'))
         Out += Text[Pos++];
     else if (Peek('+'))
@@ -75,6 +88,7 @@ bool Scan(std::string_view Text, std::string_view Separator, TAsciiNumber &Out)
     }
 
     SkipBlanks();
+    SkipEuroAndBlanks();
     return Pos == End;
 }
 

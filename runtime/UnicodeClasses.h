@@ -6,9 +6,6 @@
 // The Unicode version the tables come from.
 extern const char UnicodeClassesVersion[];
 
-// A right-to-left letter or digit: bidirectional class R, AL or AN.
-bool IsRightToLeft(char32_t Code);
-
 // A character that no font shows as itself: a control (C0, DEL, C1), a format character (the
 // direction controls and zero-width characters among them), a line or paragraph separator, or a
 // noncharacter.

@@ -13,12 +13,6 @@ import unicodedata
 LAST_CODE_POINT = 0x10FFFF
 
 
-def is_right_to_left(code):
-    """A right-to-left letter or digit: bidirectional class R, AL or AN. unicodedata gives unassigned
-    code points no class, so they count as not right-to-left; no font has them either."""
-    return unicodedata.bidirectional(chr(code)) in ("R", "AL", "AN")
-
-
 def is_noncharacter(code):
     return 0xFDD0 <= code <= 0xFDEF or (code & 0xFFFE) == 0xFFFE
 
@@ -64,8 +58,6 @@ struct TRange {{
     char32_t First, Last;
 }};
 
-// Bidirectional class R, AL or AN.
-{table("RightToLeft", ranges(is_right_to_left))}
 // General category Cc, Cf, Zl or Zp, and the noncharacters.
 {table("ShownAsCode", ranges(is_shown_as_code))}
 template <std::size_t N>
@@ -80,8 +72,6 @@ bool Contains(const TRange (&Ranges)[N], char32_t Code)
 }} // namespace
 
 const char UnicodeClassesVersion[] = "{version}";
-
-bool IsRightToLeft(char32_t Code) {{ return Contains(RightToLeft, Code); }}
 
 bool IsShownAsCode(char32_t Code) {{ return Contains(ShownAsCode, Code); }}
 """)

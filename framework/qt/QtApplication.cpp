@@ -1,16 +1,11 @@
-// The application's half on Qt: the connection to the desktop, the event loop and the error box.
+// The application's half on Qt: the connection to the desktop and the event loop.
 #include "QtDisplay.h"
-#include "QtHandle.h"
-#include "QtText.h"
 
 #include "framework/Platform.h"
 #include "runtime/Exception.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLibraryInfo>
-#include <QMessageBox>
-#include <QShortcut>
 #include <QTranslator>
 
 #include <cerrno>
@@ -69,18 +64,6 @@ void ShutDown()
 {
     delete QtApplication;
     QtApplication = nullptr;
-}
-
-void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
-{
-    const QString QtTitle = ToQt(Title);
-    const QString QtMessage = ToQt(Message);
-    QMessageBox Box(QMessageBox::Critical, QtTitle, QtMessage, QMessageBox::Ok, Owner ? Owner->Widget.data() : nullptr);
-    // As on other desktops, Ctrl+C copies the box's title and message, to paste into a report.
-    QShortcut Copy(QKeySequence::Copy, &Box);
-    QObject::connect(&Copy, &QShortcut::activated,
-                     [&] { QGuiApplication::clipboard()->setText(QtTitle + '\n' + QtMessage); });
-    Box.exec();
 }
 
 // glibc's name of the running program: one reason this backend is Linux's own.

@@ -2,6 +2,7 @@
 #include "Appearance.h"
 
 #include "Dpi.h"
+#include "ScalableFace.h"
 #include "SharedFonts.h"
 
 #include "WindowText.h"
@@ -41,12 +42,13 @@ const LOGFONTW &MessageFont()
     return Font;
 }
 
-// The system's message font with the description's name, height and style over it.
+// The system's message font with the description's face (or its scalable stand-in), height and
+// style over it.
 LOGFONTW LogFontOf(const TFont &Font, int Dpi)
 {
     LOGFONTW Result = MessageFont();
     if (!Font.Name.empty()) {
-        const std::wstring Name = ToWide(Font.Name).substr(0, LF_FACESIZE - 1);
+        const std::wstring Name = ScalableFace(ToWide(Font.Name)).substr(0, LF_FACESIZE - 1);
         std::fill(std::begin(Result.lfFaceName), std::end(Result.lfFaceName), L'\0'); // equal faces compare equal
         std::copy(Name.begin(), Name.end(), Result.lfFaceName);
     }

@@ -1,4 +1,4 @@
-// The application's half on Win32: the window class, the message loop and the error box.
+// The application's half on Win32: the window class and the message loop.
 #include "Dispatch.h"
 #include "FormClass.h"
 #include "SharedFonts.h"
@@ -41,14 +41,6 @@ void ShutDown()
     DestroyWaitingWindow();
     UnregisterFormClass();
     FreeSharedFonts();
-}
-
-void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner)
-{
-    // Owned by the form, the box disables it until the user closes the box.
-    HWND OwnerWindow = Owner ? Owner->Window : nullptr;
-    MessageBoxW(OwnerWindow, ToWide(Message).c_str(), ToWide(Title).c_str(),
-                MB_ICONERROR | MB_OK | (OwnerWindow ? 0 : MB_TASKMODAL));
 }
 
 AnsiString ProgramName()

@@ -27,6 +27,8 @@ OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Zahlsumme"
 SetCompressor /SOLID lzma
+; The files go in without their build time, so that the same files give the same installer.
+SetDateSave off
 ManifestDPIAware true
 BrandingText "${PRODUCT} ${VERSION}"
 

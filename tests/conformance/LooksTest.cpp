@@ -64,6 +64,7 @@ TEST_F(Conformance, ALabelPaintsTheButtonFaceUnlessGivenAColour)
 struct TFontCase {
     const char *Name;
     TFont Font;
+    const char *FaceInUse; // the font's own face, or the backend's stand-in for a bitmap face
 };
 
 void PrintTo(const TFontCase &Case, std::ostream *Out) { *Out << Case.Name; }
@@ -81,12 +82,12 @@ TFont FontOf(const char *Name, int Height, bool Bold, bool Italic)
 class ConformanceFont : public Conformance, public ::testing::WithParamInterface<TFontCase> {};
 
 // The form's font is what each control on it draws with, style and height as given: the height
-// is the character height whatever its sign.
+// is the character height whatever its sign. The designed bitmap face may have a scalable stand-in.
 TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 {
     const TFont &Font = GetParam().Font;
     Form.SetFont(Font);
-    const Driver::TFontInUse Expected{Font.Name, std::abs(Font.Height), Font.Bold, Font.Italic};
+    const Driver::TFontInUse Expected{GetParam().FaceInUse, std::abs(Font.Height), Font.Bold, Font.Italic};
     const std::pair<const TControl *, const char *> Controls[] = {{Edit, "edit"}, {Label, "label"}, {Button, "button"}};
     for (const auto &[Control, Kind] : Controls)
         EXPECT_EQ(Driver::FontInUse(*Control), Expected) << Kind;
@@ -95,9 +96,9 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 // One case a line.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Fonts, ConformanceFont, ::testing::Values(
-    TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false)},
-    TFontCase{"Bold", FontOf("Tahoma", -16, true, false)},
-    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true)}),
+    TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false), Driver::DesignedFaceInUse},
+    TFontCase{"Bold", FontOf("Tahoma", -16, true, false), "Tahoma"},
+    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true), "Courier New"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -4,7 +4,8 @@ Usage: ZAHLSUMME=build/app/zahlsumme FORM_LAYOUT=build/tools/form-layout python3
        [ENV=VALUE ...]
 Extra ENV=VALUE pairs go to the program, e.g. QT_SCALE_FACTOR=2. DARK=1 gives the program a dark
 palette the way a user sets one, through the qt6ct platform theme (apt-get install qt6ct).
-WAYLAND=1 takes it under Weston instead, with the title bar the toolkit draws there.
+WAYLAND=1 takes it under Weston instead, with the title bar the toolkit draws there. Under Wine,
+WINE_DPI=192 runs the program at that density (the prefix's, put back to 96 afterwards).
 """
 
 import os
@@ -14,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from desktop import TIMEOUT, Program, XServer, run
+from desktop import TIMEOUT, Program, XServer, launcher, run
 from wayland import WaylandProgram, WestonServer
 
 
@@ -22,16 +23,21 @@ def main(target, *settings):
     wayland = "WAYLAND=1" in settings
     server = WestonServer() if wayland else XServer(screen="1920x1200x24")
     settings = [setting for setting in settings if setting != "WAYLAND=1"]
+    config = wine_dpi = None
     try:
         for setting in settings:
             name, _, value = setting.partition("=")
             server.env[name] = value
-        config = None
         if server.env.pop("DARK", None):
             config = dark_theme_config()
             server.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
+        wine_dpi = server.env.pop("WINE_DPI", None)
+        scale = float(server.env.get("QT_SCALE_FACTOR", "1"))
+        if wine_dpi:
+            set_wine_density(server.env, wine_dpi)
+            scale = int(wine_dpi) / 96
         program = WaylandProgram if wayland else Program
-        app = program(server, "de_DE.UTF-8", scale=float(server.env.get("QT_SCALE_FACTOR", "1")))
+        app = program(server, "de_DE.UTF-8", scale=scale)
         try:
             app.click_on("edtWwert")
             app.type("120,5")
@@ -46,14 +52,24 @@ def main(target, *settings):
                 left, top, right, bottom = app.view(app.window)["place"]
                 capture = ["-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage"]
             else:
-                capture = ["-window", str(app.window)]
+                # Under Wine the window is the client area: its frame is the window manager's.
+                capture = ["-window", str(app.window), *(["-frame"] if launcher() else [])]
             subprocess.run(["import", *capture, target], env=server.env, timeout=TIMEOUT, check=True)
         finally:
             app.stop()
     finally:
+        if wine_dpi:
+            set_wine_density(server.env, "96")
         server.stop()
         if config:
             shutil.rmtree(config, ignore_errors=True)
+
+
+def set_wine_density(env, dpi):
+    """The density that Wine gives the programs started from now on in the prefix, as
+    tests/wine/prefix.sh sets it for the tests."""
+    run([*launcher(), "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d", dpi,
+         "/f"], env)
 
 
 def dark_theme_config():

@@ -61,6 +61,12 @@ class Pasting(WindowTest):
                 self.paste_and_calculate(text)
                 self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
 
+    def test_a_pasted_amount_with_its_euro_sign_is_calculated(self):
+        for text in ["120,50 €", "€\u00a0120,50\r\n"]:
+            with self.subTest(text=ascii(text)):
+                self.paste_and_calculate(text)
+                self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
+
     def test_a_paste_through_the_context_menu_keeps_the_line_breaks_too(self):
         self.paste_through_the_context_menu("edtWwert", "\r\n120,5\r\n")
         self.app.click_on("btnBerechne")
@@ -75,9 +81,11 @@ class Pasting(WindowTest):
                 self.paste_and_calculate(text)
                 self.assertEqual(self.error_message(), not_a_number(quote))
 
-    def test_right_to_left_text_is_quoted_inside_isolates(self):
-        self.paste_and_calculate("\u0661\u0662")
-        self.assertEqual(self.error_message(), not_a_number("\u2068\u0661\u0662\u2069"))
+    def test_right_to_left_text_is_quoted_without_direction_marks(self):
+        for text in ["\u0661\u0662", "\u05e1\u05db\u05d5\u05dd 120,5"]:  # Arabic-Indic digits; Hebrew and digits
+            with self.subTest(text=ascii(text)):
+                self.paste_and_calculate(text)
+                self.assertEqual(self.error_message(), not_a_number(text))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, run, without_display
+from desktop import TIMEOUT, program_command, run, wait_for, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
 from window_case import WindowTest, not_a_number
 
@@ -23,6 +23,20 @@ def desktop_entry():
     entry.optionxform = str
     entry.read(DESKTOP_ENTRY, encoding="utf-8")
     return os.path.basename(DESKTOP_ENTRY).removesuffix(".desktop"), entry["Desktop Entry"]["StartupWMClass"]
+
+
+# Where Qt's title bar on Wayland draws its buttons: 18 pixels wide, 5 apart, the close button 8 from
+# the right edge, minimise the third; their marks lie in rows 4 to 20 from the top.
+MINIMISE_FROM_RIGHT = 8 + 2 * (18 + 5) + 9
+
+
+def marks_where_qt_draws_minimise_and_maximise(picture):
+    """How many pixels in the part of a window's title bar where Qt draws minimise and maximise
+    differ from that row's first pixel: 0 where the bar is plain, across or graded downwards."""
+    width = len(picture[0])
+    columns = range(width - 8 - 3 * 18 - 2 * 5, width - 8 - 18 - 5)
+    return sum(1 for row in picture[4:21] for column in columns
+               if max(abs(a - b) for a, b in zip(row[column], row[columns[0]])) > 24)
 
 
 class WaylandWindow(WindowTest):
@@ -76,6 +90,22 @@ class WaylandWindow(WindowTest):
         self.app.close_box(box)
         self.assertEqual(message, not_a_number("abc"))
         self.assertEqual(self.app.windows(), [self.app.window])
+
+    def test_the_error_box_has_a_close_button_only_and_stays_when_clicked_where_minimise_would_be(self):
+        self.calculate("abc")
+        box = self.app.error_box()
+        # Qt's own title bar, the main window's, has minimise and maximise left of its close button;
+        # the box's bar is plain there.
+        self.assertGreater(marks_where_qt_draws_minimise_and_maximise(self.app.picture(self.app.window)), 0)
+        self.assertEqual(marks_where_qt_draws_minimise_and_maximise(self.app.picture(box)), 0)
+        left, top, right, _ = self.app.view(box)["place"]
+        self.app.click_at(right - MINIMISE_FROM_RIGHT, top + 15)
+        message = self.app.message_in(box)  # the box still takes the keyboard
+        self.assertEqual(self.app.windows(), [box, self.app.window], "the box on top")
+        self.assertEqual(message, not_a_number("abc"))
+        # Its close button sits where Qt's does, and closes it.
+        self.app.send_close_request(box)
+        wait_for(lambda: self.app.windows() == [self.app.window], "the box to close")
 
     def test_the_close_button_ends_the_program_with_exit_code_0(self):
         self.calculate("10")

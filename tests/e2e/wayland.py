@@ -34,6 +34,7 @@ VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID (\d+), t
 PLACE = re.compile(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 OPAQUE = re.compile(r"\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
 TITLE_SET = re.compile(r'\]\[proto\] client (\w+) rq xdg_toplevel@\d+\.set_title\("Zahlsumme"\)')
+PPM_HEADER = re.compile(rb"P6\s+(\d+)\s+(\d+)\s+255\s")
 KEYBOARD = re.compile(r"\]\[proto\] client (\w+) ev wl_keyboard@\d+\.(enter|leave)\(\d+, wl_surface@(\d+)")
 
 
@@ -155,7 +156,10 @@ class WaylandProgram(Program):
         return [view for view in self.server.toplevels() if view["pid"] == self.process.pid]
 
     def view(self, window):
-        return next(view for view in self.views() if view["surface"] == window)
+        shown = [view for view in self.views() if view["surface"] == window]
+        if not shown:
+            raise AssertionError(f"window {window} is not shown (minimised or closed)")
+        return shown[0]
 
     def windows(self):
         return [view["surface"] for view in self.views()]
@@ -164,12 +168,33 @@ class WaylandProgram(Program):
         return [view["surface"] for view in self.views() if re.search(pattern, view["title"] or "")]
 
     def point_in(self, window, x, y):
-        """Moves the pointer to a point of a window's content and clicks there."""
-        content = self.view(window)["content"]
-        if not content:
-            raise AssertionError(f"Weston knows no content area of window {window}")
-        run(["xdotool", "mousemove", "--window", str(self.server.output), str(content[0] + x), str(content[1] + y),
-             "click", "1"], self.server.env)
+        """Moves the pointer to a point of a window's content and clicks there. A window that
+        draws its own frame (the error box) marks no opaque part: all of it is content."""
+        view = self.view(window)
+        content = view["content"] or view["place"]
+        self.click_at(content[0] + x, content[1] + y)
+
+    def click_at(self, x, y):
+        """A click at a point of Weston's screen."""
+        run(["xdotool", "mousemove", "--window", str(self.server.output), str(x), str(y), "click", "1"],
+            self.server.env)
+
+    def picture(self, window):
+        """The window as Weston shows it, frame included: rows of (red, green, blue) from the top
+        left corner of its place. Weston draws the pointer into the picture: it is moved away."""
+        run(["xdotool", "mousemove", "--window", str(self.server.output), "2", "2"], self.server.env)
+        left, top, right, bottom = self.view(window)["place"]
+        data = subprocess.run(["import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+                               "+repage", "-depth", "8", "ppm:-"], env=self.server.env, capture_output=True, timeout=TIMEOUT,
+                              check=True).stdout
+        # A binary PPM: "P6", width, height, the largest value (255), one blank, then the pixels.
+        header = PPM_HEADER.match(data)
+        if not header:
+            raise AssertionError(f"import gave no picture: {data[:20]!r}")
+        width, height = int(header.group(1)), int(header.group(2))
+        pixels = data[header.end():]
+        return [[tuple(pixels[(row * width + column) * 3:(row * width + column) * 3 + 3]) for column in range(width)]
+                for row in range(height)]
 
     def click(self, x, y):
         self.point_in(self.window, x, y)
@@ -223,5 +248,4 @@ class WaylandProgram(Program):
         """Clicks the close button of the title bar that the toolkit draws: Weston has no server-side
         decorations and no key that closes a window. The button sits at the bar's right end."""
         left, top, right, bottom = self.view(window or self.window)["place"]
-        run(["xdotool", "mousemove", "--window", str(self.server.output), str(right - 20), str(top + 15),
-             "click", "1"], self.server.env)
+        self.click_at(right - 20, top + 15)

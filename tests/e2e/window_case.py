@@ -9,7 +9,7 @@ RESULT_BOXES = ("edtVkosten", "edtRabatt", "edtZsumme")  # shipping, discount, t
 
 def not_a_number(quote, separator=","):
     """The error box's message for a goods value that is not a number; quote is the user's text as
-    the box shows it, between „ and “ (with direction isolates only around right-to-left text)."""
+    the box shows it, between „ and “."""
     return f"„{quote}“ ist keine gültige Zahl. Bitte einen Betrag wie 120{separator}50 eingeben."
 
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -93,6 +95,46 @@ TEST(IsNearestExtended, AcceptsTheNearestValueAndNoNeighbour)
     EXPECT_FALSE(IsNearestExtended("0", -0.0L));
     EXPECT_FALSE(IsNearestExtended("-1e-6000", 0.0L));
     EXPECT_FALSE(IsNearestExtended("1e5000", Max));
+}
+
+TEST(ReferenceNumberText, TakesTheNumberOutOfWhatStrToFloatReads)
+{
+    const struct {
+        const char *Text;
+        const char *Separator;
+        std::optional<std::string> Number;
+    } Cases[] = {
+        {"120,5", ",", "120.5"},
+        {"+7", ",", "7."},
+        {"-,5e+3", ",", "-.5e+3"},
+        {"5,E-2", ",", "5.e-2"},
+        {" \t\u00A0 12,50 \u20AC\r\n", ",", "12.50"},
+        {"\u20AC\u202F-12.5", ".", "-12.5"},
+        {"\u2009\u20AC12", ",", "12."},
+        {"12\u20AC", ".", "12."},
+        {"12٫5", "٫", "12.5"},
+        {"", ",", std::nullopt},
+        {" ", ",", std::nullopt},
+        {"\u20AC", ",", std::nullopt},
+        {"\u20AC5\u20AC", ",", std::nullopt},
+        {"5\u20AC\u20AC", ",", std::nullopt},
+        {"-\u20AC5", ",", std::nullopt},
+        {"- 5", ",", std::nullopt},
+        {"5 5", ",", std::nullopt},
+        {",", ",", std::nullopt},
+        {"1,5", ".", std::nullopt},
+        {"1,2,3", ",", std::nullopt},
+        {"--5", ",", std::nullopt},
+        {"+-5", ",", std::nullopt},
+        {"1e", ",", std::nullopt},
+        {"1e+", ",", std::nullopt},
+        {"1e5e5", ",", std::nullopt},
+        {"e5", ",", std::nullopt},
+        {"1E-+5", ",", std::nullopt},
+        {"x", ",", std::nullopt},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(ReferenceNumberText(Case.Text, Case.Separator), Case.Number) << Case.Text;
 }
 
 } // namespace

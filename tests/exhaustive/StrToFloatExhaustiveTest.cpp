@@ -1,9 +1,10 @@
 // StrToFloat over a few million generated texts: values at and next to single-precision
 // midpoints, long digit strings, exponents over the whole extended range (subnormals included)
-// and printed extended values, in both separators and with the blanks a paste brings. Each
-// result is checked exactly to be the nearest extended value, and where the C library has a
-// correctly rounded parser of its own that StrToFloat does not use (glibc's strtold; this
-// process never calls setlocale, so it reads a point), compared with that too.
+// and printed extended values, in both separators and with the blanks and the euro sign a paste
+// brings. Each result is checked exactly to be the nearest extended value, and where the C
+// library has a correctly rounded parser of its own that StrToFloat does not use (glibc's
+// strtold; this process never calls setlocale, so it reads a point), compared with that too.
+// Which texts are numbers at all is held against the reference grammar over every short text.
 #include "Parallel.h"
 #include "RandomNumbers.h"
 #include "ReferenceNumbers.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -48,19 +50,31 @@ std::string Digits(std::uint64_t Bits, std::size_t Count, std::uint64_t Index)
     return Text;
 }
 
-// Checks one text written with a point: with a point or a comma, and paste blanks around it.
+// Checks one text written with a point: with a point or a comma, and paste blanks around it,
+// among them a euro sign before or after it.
 std::optional<std::string> Mismatch(const std::string &Text, std::uint64_t Index)
 {
     static const char *const Blanks[] = {"", " ", "\t", "\u00A0", "\u2009", "\u202F", "\r\n", "\n"};
     const std::uint64_t Bits = RandomBits(Index, 99);
     const bool Comma = Bits % 2 == 1;
     const TFormatSettings Settings{Comma ? "," : "."};
+    // A third of the texts have a euro sign, as many before the number as after it.
+    const char *const Euro = (Bits >> 7) % 3 == 0 ? "\u20AC" : "";
+    const bool EuroInFront = (Bits >> 9) % 2 == 1;
     // Built by appending and set by character: GCC 12 at -O3 takes std::string's inserts, replaces
     // and assignments of a C string for overlapping copies (-Wrestrict, a false positive).
     std::string Variant = Blanks[(Bits >> 1) % 8];
+    if (EuroInFront) {
+        Variant += Euro;
+        Variant += Blanks[(Bits >> 10) % 8];
+    }
     const std::size_t Start = Variant.size();
     Variant += Text;
     Variant += Blanks[(Bits >> 4) % 8];
+    if (!EuroInFront) {
+        Variant += Euro;
+        Variant += Blanks[(Bits >> 13) % 8];
+    }
     if (const auto Point = Variant.find('.', Start); Comma && Point != std::string::npos)
         Variant[Point] = ',';
 
@@ -147,6 +161,48 @@ std::string PrintedExtended(std::uint64_t Index)
     char Text[64];
     std::snprintf(Text, sizeof Text, "%.*Le", 16 + static_cast<int>(RandomBits(Index, 40) % 6), Value);
     return Text;
+}
+
+// Whether StrToFloat takes Text exactly when the reference grammar does, and then reads the
+// number in it as its nearest extended value.
+std::optional<std::string> GrammarMismatch(const std::string &Text, const TFormatSettings &Settings)
+{
+    const std::optional<std::string> Number = ReferenceNumberText(Text, Settings.DecimalSeparator);
+    try {
+        const long double Read = StrToFloat(Text, Settings);
+        if (!Number)
+            return "\"" + Text + "\" with \"" + Settings.DecimalSeparator + "\": read, but no number";
+        if (!IsNearestExtended(*Number, Read))
+            return "\"" + Text + "\": " + Hex(Read) + " is not the nearest extended value to " + *Number;
+    } catch (const EOverflow &) {
+        constexpr long double Infinity = std::numeric_limits<long double>::infinity();
+        if (!Number || !IsNearestExtended(*Number, Number->front() == '-' ? -Infinity : Infinity))
+            return "\"" + Text + "\": an overflow";
+    } catch (const EConvertError &) {
+        if (Number)
+            return "\"" + Text + "\" with \"" + Settings.DecimalSeparator + "\": refused, but the number " + *Number;
+    }
+    return std::nullopt;
+}
+
+// Every text of up to six pieces from those that make up a number, its blanks and euro sign and
+// the nearest mistakes, with either separator: the grammar's every corner.
+TEST(StrToFloatTexts, TakeExactlyTheReferenceGrammar)
+{
+    static const char *const Pieces[] = {"5", "0", ",", ".", "e", "-", "+", " ", "\u00A0", "\u20AC", "x"};
+    constexpr std::uint64_t Kinds = std::size(Pieces);
+    constexpr std::uint64_t Count = 1 + Kinds * (1 + Kinds * (1 + Kinds * (1 + Kinds * (1 + Kinds * (1 + Kinds)))));
+    const auto Check = [](std::uint64_t Index) -> std::optional<std::string> {
+        // Index as a number in bijective base Kinds: each text once, the empty one at 0.
+        std::string Text;
+        for (std::uint64_t Rest = Index; Rest > 0; Rest = (Rest - 1) / Kinds)
+            Text += Pieces[(Rest - 1) % Kinds];
+        for (const char *Separator : {",", "."})
+            if (auto Failure = GrammarMismatch(Text, TFormatSettings{Separator}))
+                return Failure;
+        return std::nullopt;
+    };
+    ExpectNoFailures(Failures(Count, Check, AllocatingWorkers()));
 }
 
 template <typename TGenerate>

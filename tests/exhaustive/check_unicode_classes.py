@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Holds the generated Unicode tables against Python's Unicode database over every code point:
-runs the dump program named on the command line and compares each code point's classes with the
+runs the dump program named on the command line and compares each code point's class with the
 generator's own definitions."""
 
 import os
@@ -22,7 +22,7 @@ def main(dump):
         sys.exit(f"{len(classes)} code points dumped")
     wrong = []
     for code, got in enumerate(classes):
-        expected = (1 if generator.is_right_to_left(code) else 0) | (2 if generator.is_shown_as_code(code) else 0)
+        expected = 1 if generator.is_shown_as_code(code) else 0
         if got != expected:
             wrong.append(f"U+{code:04X}: {got}, expected {expected}")
     if wrong:

@@ -1,36 +1,23 @@
-// An exception from a handler is shown in the error box and the event loop goes on; it never
-// unwinds through the toolkit.
+// An exception from a handler, or from the start-up that the entry function runs, is shown in
+// the error box; after a handler's the event loop goes on. It never unwinds through the toolkit.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
+#include "tests/framework/ThrownErrors.h"
 #include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
-
-struct TClickCase {
-    const char *What;
-    std::function<void()> Throw;
-    const char *Shown;
-};
 
 TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
 {
-    const TClickCase Cases[] = {
-        {"an Exception", [] { throw Exception("Etwas ging schief."); }, "Etwas ging schief."},
-        {"a derived error", [] { throw EConvertError("„x“ ist keine gültige Zahl."); }, "„x“ ist keine gültige Zahl."},
-        {"a standard exception", [] { throw std::runtime_error("intern"); }, ""},
-        {"something else", [] { throw 42; }, ""},
-    };
     Driver::TModalWatch Watch;
     TForm Form(nullptr);
     auto *Button = new TButton(&Form);
     Button->SetParent(&Form);
     Button->SetBounds(8, 8, 75, 25); // a button without a size takes no click
     Form.Show();
-    for (const TClickCase &Case : Cases) {
+    for (const TThrownError &Case : ThrownErrors) {
         SCOPED_TRACE(Case.What);
         Button->OnClick = [&](TObject *) { Case.Throw(); };
         EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { Driver::Click(*Button); }), std::optional<AnsiString>(Case.Shown));
@@ -42,6 +29,21 @@ TEST(EventErrors, AreShownInTheErrorBoxAndTheApplicationGoesOn)
     };
     Driver::Click(*Button);
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST(StartErrors, AreShownInTheErrorBoxAndReportedToTheEntryFunction)
+{
+    Driver::TModalWatch Watch;
+    for (const TThrownError &Case : ThrownErrors) {
+        SCOPED_TRACE(Case.What);
+        bool Ran = true;
+        EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { Ran = RunShowingErrors(nullptr, Case.Throw); }),
+                  std::optional<AnsiString>(Case.Shown));
+        EXPECT_FALSE(Ran);
+    }
+    bool Ran = false;
+    EXPECT_EQ(Watch.TextOfBoxOpenedBy([&] { Ran = RunShowingErrors(nullptr, [] {}); }), std::nullopt);
+    EXPECT_TRUE(Ran);
 }
 
 } // namespace

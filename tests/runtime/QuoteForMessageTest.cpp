@@ -1,7 +1,9 @@
 #include "runtime/QuoteForMessage.h"
+#include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -9,12 +11,6 @@ namespace {
 
 // The user's text between „ and “, and what follows it.
 std::string Quoted(const std::string &Inner, const std::string &After = "") { return "„" + Inner + After + "“"; }
-
-// The same inside direction isolates, as right-to-left text is quoted.
-std::string Isolated(const std::string &Inner, const std::string &After = "")
-{
-    return Quoted("\u2068" + Inner + "\u2069", After);
-}
 
 std::string Repeated(const std::string &Piece, int Count)
 {
@@ -47,17 +43,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"plain", "abc", Quoted("abc")},
     TQuote{"empty", "", Quoted("")},
     TQuote{"umlauts and a euro sign", "5 € für Bücher", Quoted("5 € für Bücher")},
-    // Right-to-left letters and digits get isolates, so the sentence keeps its order.
-    TQuote{"Hebrew", "שלום", Isolated("שלום")},
-    TQuote{"Arabic letter among digits", "12ب", Isolated("12ب")},
-    TQuote{"Arabic-Indic digits", "١٢", Isolated("١٢")},
-    TQuote{"Persian digits", "۱۲", Quoted("۱۲")}, // class EN, like European digits
-    // Direction controls are shown, not obeyed: with isolates or without.
+    // Right-to-left letters and digits as they are, without marks that some fonts draw as boxes.
+    TQuote{"Hebrew", "שלום", Quoted("שלום")},
+    TQuote{"Arabic letter among digits", "12ب", Quoted("12ب")},
+    TQuote{"Arabic-Indic digits", "١٢", Quoted("١٢")},
+    TQuote{"Persian digits", "۱۲", Quoted("۱۲")},
+    // Direction controls are shown, not obeyed.
     TQuote{"right-to-left override", "\u202E5,021", Quoted("[U+202E]5,021")},
     TQuote{"isolates and marks", "\u2066\u2067\u2068\u2069\u200E\u200F\u202A1",
            Quoted("[U+2066][U+2067][U+2068][U+2069][U+200E][U+200F][U+202A]1")},
     TQuote{"Arabic number sign", "\u06005", Quoted("[U+0600]5")},
-    TQuote{"override inside Hebrew", "\u202Eשלום", Isolated("[U+202E]שלום")},
+    TQuote{"override inside Hebrew", "\u202Eשלום", Quoted("[U+202E]שלום")},
     // Invisible characters, which would make a refused text look valid.
     TQuote{"zero-width space", "120,5\u200B", Quoted("120,5[U+200B]")},
     TQuote{"byte order mark and soft hyphen", "\uFEFF1\u00AD2", Quoted("[U+FEFF]1[U+00AD]2")},
@@ -74,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"surrogate", "\xED\xA0\x80", Quoted("\uFFFD\uFFFD\uFFFD")},
     TQuote{"beyond U+10FFFF", "\xF4\x90\x80\x80", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
     TQuote{"truncated at the end", "1\xE2\x82", Quoted("1\uFFFD\uFFFD")},
+    // Each byte of an ill-formed sequence stands for itself: never for the character it imitates.
+    TQuote{"overlong slash in three bytes", "\xE0\x80\xAF", Quoted("\uFFFD\uFFFD\uFFFD")},
+    TQuote{"overlong euro sign in four bytes", "\xF0\x82\x82\xAC", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
+    TQuote{"overlong line break", "\xC0\x8A", Quoted("\uFFFD\uFFFD")},
+    TQuote{"low surrogate", "\xED\xBF\xBF", Quoted("\uFFFD\uFFFD\uFFFD")},
+    TQuote{"lead bytes that start nothing", "\xF5\x80\x80\x80\xF8\xFF", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD")},
+    TQuote{"truncated before a digit", "\xE2\x82" "5", Quoted("\uFFFD\uFFFD5")},
+    TQuote{"truncated emoji before a letter", "\xF0\x9F\x98x", Quoted("\uFFFD\uFFFD\uFFFDx")},
+    TQuote{"continuations after a whole character", "€\x82\xAC", Quoted("€\uFFFD\uFFFD")},
     // Forty characters, not bytes; a bracket and a CR LF count as one.
     TQuote{"forty ASCII", std::string(40, 'x'), Quoted(std::string(40, 'x'))},
     TQuote{"forty-one ASCII", std::string(41, 'x'), Quoted(std::string(40, 'x'), "…")},
@@ -93,6 +98,64 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"variation selector", std::string(39, 'x') + "\u2764\uFE0F", Quoted(std::string(39, 'x'), "…")},
     TQuote{"nothing but marks", Repeated("\u0301", 45), Quoted(Repeated("\u0301", 40), "…")}));
 // clang-format on
+
+// The quote of one character, as the table above shows each kind: itself, or in brackets.
+bool ShowsOneCharacter(const std::string &Quote, char32_t Code, const std::string &Text)
+{
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "[U+%04X]", static_cast<unsigned>(Code));
+    const std::string Bracket = Code == '\t' ? "[Tab]" : Code == '\n' || Code == '\r' ? "[Zeilenumbruch]" : Name;
+    return Quote == Quoted(Text) || Quote == Quoted(Bracket);
+}
+
+TEST(QuoteForMessage, ShowsEveryWellFormedCharacter)
+{
+    int Failures = 0;
+    for (char32_t Code = 0; Code <= 0x10FFFF && Failures < 5; ++Code) {
+        if (Code >= 0xD800 && Code <= 0xDFFF)
+            continue; // surrogates have no UTF-8 form
+        std::string Text;
+        AppendUtf8(Text, Code);
+        const std::string Quote = QuoteForMessage(Text);
+        if (!ShowsOneCharacter(Quote, Code, Text)) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(Code) << " is quoted as " << Quote;
+            ++Failures;
+        }
+    }
+}
+
+// Every value written in more bytes than it needs, every surrogate and every value above
+// U+10FFFF that four bytes can hold: one U+FFFD for each byte.
+TEST(QuoteForMessage, ShowsNoOverlongFormSurrogateOrValueBeyondUnicode)
+{
+    // The lead byte of each length, then six bits in each continuation byte.
+    const auto Bytes = [](char32_t Code, int Length) {
+        constexpr unsigned Leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        std::string Text(1, static_cast<char>(Leads[Length] | (Code >> (6 * (Length - 1)))));
+        for (int I = Length - 2; I >= 0; --I)
+            Text += static_cast<char>(0x80 | ((Code >> (6 * I)) & 0x3F));
+        return Text;
+    };
+    const struct {
+        int Length;
+        char32_t From, To;
+    } Ranges[] = {{2, 0, 0x7F}, {3, 0, 0x7FF}, {3, 0xD800, 0xDFFF}, {4, 0, 0xFFFF}, {4, 0x110000, 0x1FFFFF}};
+    int Failures = 0;
+    for (const auto &Range : Ranges) {
+        std::string Expected;
+        for (int I = 0; I < Range.Length; ++I)
+            Expected += "\uFFFD";
+        Expected = Quoted(Expected);
+        for (char32_t Code = Range.From; Code <= Range.To && Failures < 5; ++Code) {
+            const std::string Text = Bytes(Code, Range.Length);
+            if (QuoteForMessage(Text) != Expected) {
+                ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(Code) << " in " << Range.Length
+                              << " bytes is quoted as " << QuoteForMessage(Text);
+                ++Failures;
+            }
+        }
+    }
+}
 
 TEST(QuoteForMessage, ReadsOnlyTheStartOfAHugeText)
 {

@@ -50,7 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Notations, StrToFloatAccepts, ::testing::Values(
     TAccepted{"\u00A0120,5\u00A0", 120.5L},
     TAccepted{"\u2009120,5\u202F", 120.5L},
     TAccepted{"120,5\r\n", 120.5L},
-    TAccepted{"\n\t\u202F-7\u2009\u00A0\n", -7.0L}));
+    TAccepted{"\n\t\u202F-7\u2009\u00A0\n", -7.0L},
+    // One euro sign before or after the number, with blanks or without, as invoices and
+    // spreadsheets write amounts; the sign stays with the digits.
+    TAccepted{"12,50 €", 12.5L},
+    TAccepted{"12,50€", 12.5L},
+    TAccepted{"€ 12,50", 12.5L},
+    TAccepted{"€12,50", 12.5L},
+    TAccepted{"-12,50 €", -12.5L},
+    TAccepted{"€ -12,50", -12.5L},
+    TAccepted{"€+7", 7.0L},
+    TAccepted{"12,50\u00A0€\r\n", 12.5L},
+    TAccepted{"\t€\u202F,5 ", 0.5L},
+    TAccepted{"5, €", 5.0L},
+    TAccepted{"1,5e2€", 150.0L}));
 // clang-format on
 
 class StrToFloatRejects : public ::testing::TestWithParam<const char *> {};
@@ -71,11 +84,16 @@ TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheTextAndSayingWhatIsExpec
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(BadTexts, StrToFloatRejects, ::testing::Values(
     "", "   ", "abc", "12a", "1,2,3", "1.5", "1.234,5", "inf", "-inf", "nan", "0x1A", "-", "+", ",",
-    "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "5€", "١٢", "1,5 x",
+    "--5", "+-5", "- 5", "5 0", "1e", "1e+", "e5", "١٢", "1,5 x",
     // The blanks of a paste are blanks only around the number: never a thousands separator.
     "1\u00A0234,5", "1\u202F234", "1\u2009234", "12,\u00A05", "-\u00A05", "1e\u20095", "1 234",
     // Nor is the Unicode minus sign a minus.
-    "\u22125"));
+    "\u22125",
+    // A euro sign is taken once, and only around the number: never alone, twice, between the
+    // sign and the digits or inside the number; other currency signs and EUR are not taken.
+    "€", " € ", "€ \u00A0", "€€12", "12€€", "€ 12 €", "€12€", "12 € €",
+    "-€12,50", "- €12,50", "+€7", "1€2", "12,€50", "12€,50", "1€e5", "1e€5", "1e-€5",
+    "12,50 €x", "12,50 $", "12,50 EUR", "EUR 12,50", "12,50 \u20A0", "12,50 \xE2\x82", "€\xAC" "12"));
 // clang-format on
 
 TEST(StrToFloat, QuotesOnlyTheStartOfALongText)
@@ -108,7 +126,7 @@ TEST(IsBlankText, HoldsForWhatLooksEmpty)
 {
     for (const char *Text : {"", " ", "\t\r\n", "\u00A0\u2009\u202F "})
         EXPECT_TRUE(IsBlankText(Text)) << '"' << Text << '"';
-    for (const char *Text : {"0", " x ", "\u200B", "\u2003", " ,"})
+    for (const char *Text : {"0", " x ", "\u200B", "\u2003", " ,", "€", " € "})
         EXPECT_FALSE(IsBlankText(Text)) << '"' << Text << '"';
 }
 

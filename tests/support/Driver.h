@@ -93,13 +93,60 @@ struct TFontInUse {
     bool Bold = false, Italic = false;
     bool operator==(const TFontInUse &) const = default;
 };
+inline void PrintTo(const TFontInUse &Font, std::ostream *Out)
+{
+    *Out << Font.Name << ", " << Font.CharacterHeight << " px" << (Font.Bold ? ", bold" : "")
+         << (Font.Italic ? ", italic" : "");
+}
 TFontInUse FontInUse(const TControl &Control);
+// The name FontInUse gives for the designed "MS Sans Serif", a face of a few bitmap sizes: the same
+// on Qt, where fontconfig puts a scalable face behind it, and on Win32 the dialog face that
+// Windows maps to a scalable one.
+extern const char *const DesignedFaceInUse;
 
 AnsiString ClipboardText();
 void SetClipboardText(const AnsiString &Text);
 
 // The name that screen readers announce for Control.
 AnsiString AccessibleName(const TControl &Control);
+
+// A box's message as the box draws it: its characters in the order they stand on the screen from
+// left to right, without those drawn as nothing (of no width), a line break between its lines and
+// none of the spaces that a line ends with; and, in the message's order, the characters that no
+// font of the box has a glyph for, which are drawn as an empty box (or as a gap).
+struct TDrawnMessage {
+    AnsiString LeftToRight;
+    AnsiString WithoutGlyph;
+    bool operator==(const TDrawnMessage &) const = default;
+};
+inline void PrintTo(const TDrawnMessage &Drawn, std::ostream *Out)
+{
+    *Out << "drawn \"" << Drawn.LeftToRight << "\", without glyph \"" << Drawn.WithoutGlyph << "\"";
+}
+
+// The icon that a box shows.
+enum class TBoxIcon { None, Error, Warning, Information, Question, Other };
+inline void PrintTo(TBoxIcon Icon, std::ostream *Out)
+{
+    static const char *const Names[] = {"none", "error", "warning", "information", "question", "other"};
+    *Out << Names[static_cast<int>(Icon)];
+}
+
+// A modal box as the user meets it, read from the real widget or window while it is open.
+struct TBoxSeen {
+    AnsiString Message;
+    TBoxIcon Icon = TBoxIcon::None;
+    // The buttons that the box asks its frame for, in its window's own flags or styles.
+    bool CloseButton = false, MinimizeButton = false, MaximizeButton = false;
+    // The framework control whose window the box belongs to, and whether that window was kept
+    // from taking input while the box was open.
+    const TControl *Owner = nullptr;
+    bool OwnerBlocked = false;
+    // Its outer frame on the screen, in designed 96-dpi pixels.
+    TRect Bounds;
+    // How it draws its message.
+    TDrawnMessage Drawn;
+};
 
 // Watches for modal boxes while it lives, so that a box never hangs a test: an expected box is
 // read and closed; any other box fails the test and is closed too.
@@ -110,16 +157,20 @@ public:
     TModalWatch(const TModalWatch &) = delete;
     TModalWatch &operator=(const TModalWatch &) = delete;
 
-    // Runs Action and returns the message of the one modal box it opened, or nothing if none did.
+    // Runs Action and returns what was seen of the one modal box it opened, or nothing if none did.
+    std::optional<TBoxSeen> BoxOpenedBy(const std::function<void()> &Action);
+    // The same, only the box's message.
     std::optional<AnsiString> TextOfBoxOpenedBy(const std::function<void()> &Action);
+    // The same, for how the box drew its message.
+    std::optional<TDrawnMessage> DrawingOfBoxOpenedBy(const std::function<void()> &Action);
 
     // Called by the backend's watch for each box it has found, read and closed.
-    void BoxClosed(const AnsiString &Message);
+    void BoxClosed(const TBoxSeen &Box);
 
 private:
     bool FExpecting = false;
     int FBoxes = 0;
-    AnsiString FMessage;
+    TBoxSeen FBox;
     struct TBackend; // how the backend finds open boxes
     std::unique_ptr<TBackend> FBackend;
 };

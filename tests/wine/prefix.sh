@@ -33,3 +33,9 @@ ensure_wine_prefix() {
   flock -u "$lock"
   exec {lock}>&-
 }
+
+# Sets the density, in dots per inch, that the programs started from now on in this prefix get;
+# Wine reads it once, when a program starts. 96 is the prefix's own.
+set_wine_density() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}

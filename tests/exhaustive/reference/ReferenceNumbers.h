@@ -1,9 +1,11 @@
 #pragma once
 
 // Slow, obviously right conversions between binary and decimal numbers by exact integer
-// arithmetic, against which StrToFloat and FormatFloat are held. They share nothing with the
-// program's own code and use no floating-point operation that could round.
+// arithmetic, and the grammar of the texts that StrToFloat reads, against which StrToFloat and
+// FormatFloat are held. They share nothing with the program's own code and use no
+// floating-point operation that could round.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +21,10 @@ void ReferenceFixed(long double Value, int Decimals, std::string &Text);
 // included: Text lies between the points halfway to Value's neighbours. Beyond the range, the
 // answer is infinity with the text's sign; a zero carries the text's sign too.
 bool IsNearestExtended(std::string_view Text, long double Value);
+
+// Whether Text is a number as StrToFloat reads it with Separator, and if so the number alone in
+// the notation above, with a point ("-12.5e3" for " €-12,5e3 " with a comma): blanks around it
+// (space, tab, CR, LF, U+00A0, U+2009, U+202F), among them one euro sign before or after it,
+// then an optional sign, digits with at most one separator and digits on at least one side of
+// it, and an optional exponent (e or E, an optional sign, digits). Nothing for any other text.
+std::optional<std::string> ReferenceNumberText(std::string_view Text, std::string_view Separator);

@@ -69,7 +69,7 @@ TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
     Designed.Height = -11;
     Form.SetFont(Designed);
     const int Dpi = DpiOf(WindowOf(Form));
-    EXPECT_EQ(std::wstring(FontOf(*Edit).lfFaceName), L"MS Sans Serif");
+    EXPECT_EQ(std::wstring(FontOf(*Edit).lfFaceName), L"MS Shell Dlg"); // its scalable stand-in
     EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-11, Dpi, 96));
     EXPECT_EQ(std::wstring(FontOf(*Label).lfFaceName), L"Courier New");
     EXPECT_EQ(FontOf(*Label).lfHeight, MulDiv(-20, Dpi, 96));

@@ -10,9 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +162,8 @@ TFontInUse FontInUse(const TControl &Control)
     return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic()};
 }
 
+const char *const DesignedFaceInUse = "MS Sans Serif";
+
 AnsiString ClipboardText() { return FromQt(QApplication::clipboard()->text()); }
 void SetClipboardText(const AnsiString &Text) { QApplication::clipboard()->setText(ToQt(Text)); }
 
@@ -172,27 +172,5 @@ AnsiString AccessibleName(const TControl &Control)
     QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(WidgetOf(Control));
     return Interface ? FromQt(Interface->text(QAccessible::Name)) : AnsiString();
 }
-
-// A timer looks for an open modal box while the event loop of the box runs.
-struct TModalWatch::TBackend {
-    QTimer Timer;
-};
-
-TModalWatch::TModalWatch() : FBackend(new TBackend)
-{
-    FBackend->Timer.setInterval(20);
-    QObject::connect(&FBackend->Timer, &QTimer::timeout, [this] {
-        QWidget *Modal = QApplication::activeModalWidget();
-        if (!Modal)
-            return;
-        const auto *Box = qobject_cast<QMessageBox *>(Modal);
-        const AnsiString Message = FromQt(Box ? Box->text() : Modal->windowTitle());
-        Modal->close();
-        BoxClosed(Message);
-    });
-    FBackend->Timer.start();
-}
-
-TModalWatch::~TModalWatch() = default; // here, where TBackend is complete
 
 } // namespace Driver

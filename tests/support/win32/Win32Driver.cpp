@@ -274,6 +274,8 @@ TFontInUse FontInUse(const TControl &Control)
     return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)), Height, Font.lfWeight > FW_MEDIUM, Font.lfItalic != 0};
 }
 
+const char *const DesignedFaceInUse = "MS Shell Dlg";
+
 AnsiString ClipboardText()
 {
     const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);

@@ -1,9 +1,8 @@
 // The modal watch on Win32: a thread timer, which the message box's own loop dispatches too,
-// finds an open box of this thread, reads its message and closes it with its OK button.
-#include "tests/support/Driver.h"
+// finds an open box of this thread, reads it and closes it with its OK button.
+#include "Win32BoxSeen.h"
 
 #include "framework/win32/WindowText.h"
-#include "runtime/win32/WideText.h"
 
 namespace Driver {
 
@@ -32,11 +31,9 @@ void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
     HWND Box = OpenBox();
     if (!Box || !Watching)
         return;
-    // A message box shows its message in the static text with the id 0xFFFF.
-    HWND Message = GetDlgItem(Box, 0xFFFF);
-    const AnsiString Text = FromWide(WindowText(Message ? Message : Box));
+    const TBoxSeen Seen = SeenOf(Box);
     SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check
-    Watching->BoxClosed(Text);
+    Watching->BoxClosed(Seen);
 }
 
 } // namespace

@@ -79,19 +79,66 @@ TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
     EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
 }
 
+HFONT FontOfWindow(const TControl &Control)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(WindowOf(Control), WM_GETFONT, 0, 0));
+}
+
+LOGFONTW DescriptionOf(HFONT Font)
+{
+    LOGFONTW Description{};
+    EXPECT_EQ(GetObjectW(Font, sizeof Description, &Description), static_cast<int>(sizeof Description));
+    return Description;
+}
+
+// The metrics of the face that GDI really picks for Font, as a device context gives them.
+TEXTMETRICW MetricsOf(HFONT Font)
+{
+    const TMemoryDc Context(CreateCompatibleDC(nullptr));
+    const TSelection Selected(Context.get(), Font);
+    TEXTMETRICW Metrics{};
+    EXPECT_TRUE(GetTextMetricsW(Context.get(), &Metrics));
+    return Metrics;
+}
+
+// The designed face is "MS Sans Serif"; the controls ask for the dialog face that stands in for
+// it with a scalable one (see TextGrowsWithTheDensityInAScalableFace).
 TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
 {
     const int Dpi = DpiOf(WindowOf(*Form));
     for (TControl *Control : ControlsOf(*Form)) {
         SCOPED_TRACE(Control->Name());
-        const auto Font = reinterpret_cast<HFONT>(SendMessageW(WindowOf(*Control), WM_GETFONT, 0, 0));
+        const HFONT Font = FontOfWindow(*Control);
         ASSERT_NE(Font, nullptr);
-        LOGFONTW Description{};
-        ASSERT_EQ(GetObjectW(Font, sizeof Description, &Description), static_cast<int>(sizeof Description));
-        EXPECT_EQ(std::wstring(Description.lfFaceName), L"MS Sans Serif");
+        const LOGFONTW Description = DescriptionOf(Font);
+        EXPECT_EQ(std::wstring(Description.lfFaceName), L"MS Shell Dlg");
         EXPECT_EQ(Description.lfHeight, MulDiv(-11, Dpi, 96));
         EXPECT_EQ(Description.lfWeight, FW_NORMAL);
         EXPECT_FALSE(Description.lfItalic);
+    }
+}
+
+// The text grows with the density as the window does, at every scale: each control draws in an
+// outline face, not in bitmaps of a few sizes, whose characters are the designed 11 pixels at the
+// screen's density and whose cell and ascent are those of the same face at 96 dpi grown in
+// proportion (to the pixel: GDI rounds each of them). ctest runs this at 96 dpi and, under
+// Wine, again at 120, 144, 168 and 192 (the entries named @…dpi).
+TEST_F(MainWindow, TextGrowsWithTheDensityInAScalableFace)
+{
+    const int Dpi = DpiOf(WindowOf(*Form));
+    for (TControl *Control : ControlsOf(*Form)) {
+        SCOPED_TRACE(Control->Name());
+        const HFONT Font = FontOfWindow(*Control);
+        ASSERT_NE(Font, nullptr);
+        const TEXTMETRICW Shown = MetricsOf(Font);
+        EXPECT_TRUE(Shown.tmPitchAndFamily & TMPF_VECTOR) << "a bitmap face";
+        EXPECT_EQ(Shown.tmHeight - Shown.tmInternalLeading, MulDiv(11, Dpi, 96));
+        LOGFONTW AtDesign = DescriptionOf(Font);
+        AtDesign.lfHeight = -11;
+        const TOwnedFont Designed(CreateFontIndirectW(&AtDesign));
+        const TEXTMETRICW Reference = MetricsOf(Designed.get());
+        EXPECT_NEAR(Shown.tmHeight, MulDiv(Reference.tmHeight, Dpi, 96), 1);
+        EXPECT_NEAR(Shown.tmAscent, MulDiv(Reference.tmAscent, Dpi, 96), 1);
     }
 }
 
