@@ -1,5 +1,6 @@
 // Which keys click a button on every backend: Space and Enter on the focused button, nothing
-// anywhere else, because no button is a default button; and which controls Tab stops at.
+// anywhere else, because no button is a default button; which controls Tab stops at, and that a
+// click gives the focus to any of them.
 #include "ConformanceFixture.h"
 
 #include <ostream>
@@ -52,6 +53,27 @@ TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
     Button->SetTabStop(false);
     EXPECT_EQ(AfterTab(*First), Second);
     EXPECT_EQ(AfterTab(*Second), First);
+}
+
+// Without a tab stop a control is still a place for the focus: a click into it puts the focus
+// there, a box's and a button's alike, before the form's first Show or after.
+TEST(ConformanceTabStop, AClickGivesTheFocusToAControlWithoutATabStop)
+{
+    THiddenForm Form;
+    auto *Box = Form.Add<TEdit>(20, 20, 200, 25);
+    auto *Button = Form.Add<TButton>(20, 60, 200, 25);
+    auto *Other = Form.Add<TEdit>(20, 100, 200, 25);
+    Box->SetTabStop(false);
+    Driver::ShowAndActivate(Form);
+    Button->SetTabStop(false);
+    for (TWinControl *Control : std::initializer_list<TWinControl *>{Box, Button}) {
+        Other->SetFocus();
+        Driver::ProcessEvents();
+        ASSERT_EQ(Driver::FocusedControl(), Other);
+        Driver::Click(*Control);
+        Driver::ProcessEvents();
+        EXPECT_EQ(Driver::FocusedControl(), Control) << (Control == Box ? "box" : "button");
+    }
 }
 
 // One case a line.

@@ -50,6 +50,10 @@ void TypeInto(TWinControl &Control, const AnsiString &Text);
 void Press(TKey Key);
 // A left click in the middle of Control.
 void Click(TControl &Control);
+// Pastes as the Paste item of Edit's context menu does: by the message the item sends where the
+// toolkit has one (other programs may send it too, whatever the menu shows), otherwise by choosing
+// the item if the menu lets the user.
+void PasteFromContextMenu(TEdit &Edit);
 
 // The framework control that has the keyboard focus, or nullptr.
 TWinControl *FocusedControl();

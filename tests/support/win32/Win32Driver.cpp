@@ -196,6 +196,14 @@ void Click(TControl &Control)
     ProcessEvents();
 }
 
+void PasteFromContextMenu(TEdit &Edit)
+{
+    // The item sends the box WM_PASTE. A read-only box's menu greys it out, but other programs
+    // send the message too, so it is sent here whatever the menu shows.
+    SendMessageW(WindowOf(Edit), WM_PASTE, 0, 0);
+    ProcessEvents();
+}
+
 TWinControl *FocusedControl() { return dynamic_cast<TWinControl *>(ControlOf(GetFocus())); }
 
 TRect ShownBounds(const TControl &Control)
