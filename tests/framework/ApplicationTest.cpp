@@ -66,8 +66,8 @@ TEST(Application, RunEndsWithACloseRequestOnTheMainFormAndFreesEveryForm)
     Application->Initialize();
 }
 
-// The user closes another form first: the program goes on and handles the close request on the
-// main form that comes after it, so that the main form's window is closed when the run ends.
+// The user closes another form: the program goes on with the main form on the screen, until the
+// user closes that one too.
 TEST(Application, ClosingAFormThatIsNotTheMainFormDoesNotEndTheRun)
 {
     ASSERT_EQ(Application->MainForm(), nullptr);
@@ -80,8 +80,15 @@ TEST(Application, ClosingAFormThatIsNotTheMainFormDoesNotEndTheRun)
     Other->SetName("Other");
     Other->Show();
     Driver::RequestClose(*Other);
-    Driver::RequestClose(*Main); // handled only if the run goes on after the first one
+    bool WentOn = false, MainShown = false;
+    Driver::WhenIdle(*Main, [&] {
+        WentOn = true;
+        MainShown = Driver::IsShown(*Main);
+        Driver::RequestClose(*Main);
+    });
     Application->Run();
+    EXPECT_TRUE(WentOn);
+    EXPECT_TRUE(MainShown);
     EXPECT_EQ(FreedForms, (std::vector<AnsiString>{"Other", "Main"}));
     EXPECT_EQ(ShownWhenFreed, std::vector<AnsiString>{});
     EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{});

@@ -44,6 +44,12 @@ void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }
 
+// Qt's quit closes the windows at once, which Action then sees.
+void WhenIdle(TForm &Form, const std::function<void()> &Action)
+{
+    QMetaObject::invokeMethod(WidgetOf(Form), Action, Qt::QueuedConnection);
+}
+
 bool WaitUntil(const std::function<bool()> &Done) { return QTest::qWaitFor(Done, 5000); }
 
 void TypeInto(TWinControl &Control, const AnsiString &Text)
