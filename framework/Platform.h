@@ -16,8 +16,10 @@ class TForm;
 namespace Platform {
 
 // Every rule below holds on every backend; tests/conformance/ checks each one on the real widget
-// or window. Places and sizes are in designed 96-dpi pixels, which the backend scales for the
-// screen; colours and font heights mean what Graphics.h says.
+// or window. Places, sizes and font heights are in designed 96-dpi pixels, which the backend
+// scales for the screen's density (on Win32 from 120 to 192 dpi as at 96), and again for the
+// new density when a form moves to a monitor of another, its controls' fonts included; colours
+// and font heights mean what Graphics.h says.
 
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
