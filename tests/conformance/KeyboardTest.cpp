@@ -3,6 +3,7 @@
 // click gives the focus to any of them.
 #include "ConformanceFixture.h"
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -31,23 +32,35 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
     EXPECT_EQ(Clicks, GetParam().Clicks);
 }
 
-// A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
-// shown or after.
-TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
-{
-    THiddenForm Form;
-    auto *First = Form.Add<TEdit>(20, 20, 200, 25);
-    auto *Second = Form.Add<TEdit>(20, 60, 200, 25);
-    auto *Button = Form.Add<TButton>(20, 100, 200, 25);
-    Second->SetTabStop(false);
-    Driver::ShowAndActivate(Form);
-    const auto AfterTab = [](TWinControl &From) {
+// Two boxes and a button on a form not shown yet, and where the focus goes from one of them.
+class ConformanceTabStop : public ::testing::Test {
+protected:
+    // The control with the focus once From has had it and Action has been done there.
+    static TWinControl *FocusAfter(TWinControl &From, const std::function<void()> &Action)
+    {
         From.SetFocus();
         Driver::ProcessEvents();
-        Driver::Press(TKey::Tab);
+        Action();
         Driver::ProcessEvents();
         return Driver::FocusedControl();
-    };
+    }
+    static TWinControl *AfterTab(TWinControl &From)
+    {
+        return FocusAfter(From, [] { Driver::Press(TKey::Tab); });
+    }
+
+    THiddenForm Form;
+    TEdit *First = Form.Add<TEdit>(20, 20, 200, 25);
+    TEdit *Second = Form.Add<TEdit>(20, 60, 200, 25);
+    TButton *Button = Form.Add<TButton>(20, 100, 200, 25);
+};
+
+// A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
+// shown or after.
+TEST_F(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
+{
+    Second->SetTabStop(false);
+    Driver::ShowAndActivate(Form);
     EXPECT_EQ(AfterTab(*First), Button);
     Second->SetTabStop(true);
     Button->SetTabStop(false);
@@ -56,24 +69,15 @@ TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
 }
 
 // Without a tab stop a control is still a place for the focus: a click into it puts the focus
-// there, a box's and a button's alike, before the form's first Show or after.
-TEST(ConformanceTabStop, AClickGivesTheFocusToAControlWithoutATabStop)
+// there, a box's and a button's alike, whether it lost the stop before its form was shown or after.
+TEST_F(ConformanceTabStop, AClickGivesTheFocusToAControlWithoutATabStop)
 {
-    THiddenForm Form;
-    auto *Box = Form.Add<TEdit>(20, 20, 200, 25);
-    auto *Button = Form.Add<TButton>(20, 60, 200, 25);
-    auto *Other = Form.Add<TEdit>(20, 100, 200, 25);
-    Box->SetTabStop(false);
+    First->SetTabStop(false);
     Driver::ShowAndActivate(Form);
     Button->SetTabStop(false);
-    for (TWinControl *Control : std::initializer_list<TWinControl *>{Box, Button}) {
-        Other->SetFocus();
-        Driver::ProcessEvents();
-        ASSERT_EQ(Driver::FocusedControl(), Other);
-        Driver::Click(*Control);
-        Driver::ProcessEvents();
-        EXPECT_EQ(Driver::FocusedControl(), Control) << (Control == Box ? "box" : "button");
-    }
+    for (TWinControl *Control : std::initializer_list<TWinControl *>{First, Button})
+        EXPECT_EQ(FocusAfter(*Second, [Control] { Driver::Click(*Control); }), Control)
+            << (Control == First ? "box" : "button");
 }
 
 // One case a line.
