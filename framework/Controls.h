@@ -21,6 +21,8 @@ public:
     ~TControl() override;
 
     TWinControl *Parent() const { return FParent; }
+    // Puts the control on Value, last in its tab order; the parent it has already changes nothing,
+    // its place in the tab order included.
     void SetParent(TWinControl *Value);
 
     int Left() const { return FLeft; }

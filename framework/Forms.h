@@ -19,6 +19,7 @@ public:
     // The picture in the window's title bar and task switcher.
     void SetIcon(const TIcon &Icon);
 
+    // Shows the window and gives the focus to the first control in tab order that has a tab stop.
     void Show();
 };
 
@@ -50,7 +51,8 @@ public:
             FMainForm = Reference;
     }
 
-    // Shows the main form and handles events until it is closed, then frees the forms.
+    // Shows the main form and handles events until it is closed, then frees the forms; closing
+    // any other form ends nothing.
     void Run();
     // Ends the event loop.
     void Terminate();

@@ -16,8 +16,10 @@ class TForm;
 namespace Platform {
 
 // Every rule below holds on every backend; tests/conformance/ checks each one on the real widget
-// or window. Places and sizes are in designed 96-dpi pixels, which the backend scales for the
-// screen; colours and font heights mean what Graphics.h says.
+// or window. Places, sizes and font heights are in designed 96-dpi pixels, which the backend
+// scales for the screen's density (on Win32 from 120 to 192 dpi as at 96), and again for the
+// new density when a form moves to a monitor of another, its controls' fonts included; colours
+// and font heights mean what Graphics.h says.
 
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
@@ -36,9 +38,12 @@ TWidgetHandlePtr CreateEdit(TEdit &Control);
 // Space and Enter (the main one and the keypad's) click only the button that has the focus:
 // no button is a default button, so Enter in an edit box clicks nothing.
 TWidgetHandlePtr CreateButton(TButton &Control);
-// A label's caption is plain text: no mnemonic, an ampersand shows as an ampersand.
+// A label's caption is plain text: no mnemonic, an ampersand shows as an ampersand. It starts at
+// the label's top-left corner, however much taller or wider than the text the label is.
 TWidgetHandlePtr CreateLabel(TLabel &Control);
-// A top-level window. When the user closes it, the backend calls FormClosed(Control).
+// A top-level window. When the user closes it, the backend hides the window, which stays until the
+// form is freed, so that Show shows the same form again with its controls, and calls
+// FormClosed(Control).
 TWidgetHandlePtr CreateForm(TForm &Control);
 
 // A control on a parent is shown with it; a control without a parent is hidden.
@@ -56,16 +61,22 @@ AnsiString GetText(const TWidgetHandle &Handle);
 void SetText(TWidgetHandle &Handle, const AnsiString &Text);
 // The control's text is drawn in Font; Bold and Italic are used as given, never added. A face that
 // the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
-// there, so that text grows with the screen's density as the window does.
+// there, so that text grows with the screen's density as the window does. A label's and an edit
+// box's text is painted in Font.Color, a colour of red, green and blue exactly as given; a form's
+// font, colour included, is its controls' unless they have one of their own.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);
 
 // Makes the keyboard focus move through Controls in this order.
 void SetTabChain(const std::vector<TWinControl *> &Controls);
+// Tab passes over a control without a tab stop, but a click into it still gives it the focus.
 void SetTabStop(TWidgetHandle &Handle, bool TabStop);
 void SetFocus(TWidgetHandle &Handle);
 
+// A read-only box keeps the focus and lets the user select and copy. A paste into it, by Ctrl+V,
+// Shift+Insert or its context menu (on Win32 also the WM_PASTE that other programs send), changes
+// nothing and brings no message.
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly);
 // Names Box after Label's caption for screen readers, whatever order the two were created or
 // put in the tab chain in. Win32's screen readers (MSAA) take a box's name from the static text

@@ -97,6 +97,9 @@ public:
     {
         setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
         setTextFormat(Qt::PlainText);
+        // The role a form's font colour goes into, where the button face it paints would pick
+        // the button's text.
+        setForegroundRole(QPalette::WindowText);
     }
     const QString &Caption() const { return FCaption; }
     void SetCaption(const QString &Caption)
@@ -299,6 +302,13 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
     QtFont.setStrikeOut(Font.StrikeOut);
     QWidget &Widget = *Handle.Widget;
     Widget.setFont(QtFont);
+    if (Handle.Is<TForm>()) {
+        // A form draws no text: its colour goes into the roles that its labels and boxes, whose
+        // palettes inherit it, draw their text in.
+        UseColor(Widget, Font.Color, QPalette::WindowText);
+        UseColor(Widget, Font.Color, QPalette::Text);
+        return;
+    }
     Widget.setForegroundRole(UseColor(Widget, Font.Color, Widget.foregroundRole()));
 }
 

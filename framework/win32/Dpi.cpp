@@ -2,6 +2,8 @@
 // and Wine without it have one density for the whole screen.
 #include "Dpi.h"
 
+#include "FormClass.h"
+
 namespace {
 
 using TGetDpiForWindow = UINT(WINAPI *)(HWND);
@@ -19,6 +21,10 @@ TGetDpiForWindow GetDpiForWindowFunction()
 
 int DpiOf(HWND Window)
 {
+    // The density a form was told of when it moved, which the window need not report yet.
+    if (HWND Root = Window ? GetAncestor(Window, GA_ROOT) : nullptr; Root && IsFormWindow(Root))
+        if (const TWidgetHandle *Form = FormHandleOf(Root); Form && Form->Dpi != 0)
+            return Form->Dpi;
     if (const TGetDpiForWindow GetDpiForWindow = GetDpiForWindowFunction(); GetDpiForWindow && Window)
         if (const UINT Dpi = GetDpiForWindow(Window); Dpi != 0)
             return static_cast<int>(Dpi);

@@ -87,10 +87,11 @@ LRESULT Close(TWidgetHandle &Form)
     return 0;
 }
 
-// The density of the form's monitor changed: take the size Windows suggests and lay out and
-// letter the controls for the new density.
-LRESULT Rescale(TWidgetHandle &Form, const RECT &Suggested)
+// The density of the form's monitor changed to Dpi: take the size Windows suggests and lay out
+// and letter the controls for the new density.
+LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
 {
+    Form.Dpi = Dpi;
     SetWindowPos(Form.Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ForEachChild(Form.Window, [](TWidgetHandle &Child) {
@@ -119,7 +120,7 @@ std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPAR
     case WM_CLOSE:
         return Close(Form);
     case WM_DPICHANGED:
-        return Rescale(Form, *reinterpret_cast<const RECT *>(LParam));
+        return Rescale(Form, HIWORD(WParam), *reinterpret_cast<const RECT *>(LParam));
     case WM_NCDESTROY:
         KeepFormHandle(Form.Window, nullptr);
         DetachHandle(Form);

@@ -41,6 +41,8 @@ struct TWidgetHandle : TControlOfKind {
     TWidgetHandle *Buddy = nullptr;
     // A form: the child that had the focus when the form was last deactivated.
     HWND FocusedChild = nullptr;
+    // A form: the density of the monitor it was last moved to, as WM_DPICHANGED gave it; 0 before.
+    int Dpi = 0;
 };
 
 // Makes Window lead to Handle, and Handle to Window.

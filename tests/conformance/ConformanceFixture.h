@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // A form of the fixture's place and size that is not shown yet, for what must hold of controls set
 // up before their form's first Show.
 class THiddenForm : public TForm {
@@ -24,6 +26,24 @@ public:
         return Control;
     }
 };
+
+// Where Control's painting differs from its background, the colour of its bottom-right pixel: the
+// box around its text, in screen pixels from its top-left corner; empty without any.
+inline Driver::TRect InkOf(const TControl &Control)
+{
+    const Driver::TPicture Picture = Driver::PictureOf(Control);
+    const TColor Background = Picture.At(Picture.Width - 1, Picture.Height - 1);
+    int Left = Picture.Width, Top = Picture.Height, Right = 0, Bottom = 0;
+    for (int Y = 0; Y < Picture.Height; ++Y)
+        for (int X = 0; X < Picture.Width; ++X)
+            if (Picture.At(X, Y) != Background) {
+                Left = std::min(Left, X);
+                Top = std::min(Top, Y);
+                Right = std::max(Right, X + 1);
+                Bottom = std::max(Bottom, Y + 1);
+            }
+    return Right == 0 ? Driver::TRect{} : Driver::TRect{Left, Top, Right - Left, Bottom - Top};
+}
 
 class Conformance : public ::testing::Test {
 protected:

@@ -1,7 +1,9 @@
 // Which keys click a button on every backend: Space and Enter on the focused button, nothing
-// anywhere else, because no button is a default button; and which controls Tab stops at.
+// anywhere else, because no button is a default button; which controls Tab stops at, and that a
+// click gives the focus to any of them.
 #include "ConformanceFixture.h"
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -30,28 +32,52 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
     EXPECT_EQ(Clicks, GetParam().Clicks);
 }
 
-// A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
-// shown or after.
-TEST(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
-{
-    THiddenForm Form;
-    auto *First = Form.Add<TEdit>(20, 20, 200, 25);
-    auto *Second = Form.Add<TEdit>(20, 60, 200, 25);
-    auto *Button = Form.Add<TButton>(20, 100, 200, 25);
-    Second->SetTabStop(false);
-    Driver::ShowAndActivate(Form);
-    const auto AfterTab = [](TWinControl &From) {
+// Two boxes and a button on a form not shown yet, and where the focus goes from one of them.
+class ConformanceTabStop : public ::testing::Test {
+protected:
+    // The control with the focus once From has had it and Action has been done there.
+    static TWinControl *FocusAfter(TWinControl &From, const std::function<void()> &Action)
+    {
         From.SetFocus();
         Driver::ProcessEvents();
-        Driver::Press(TKey::Tab);
+        Action();
         Driver::ProcessEvents();
         return Driver::FocusedControl();
-    };
+    }
+    static TWinControl *AfterTab(TWinControl &From)
+    {
+        return FocusAfter(From, [] { Driver::Press(TKey::Tab); });
+    }
+
+    THiddenForm Form;
+    TEdit *First = Form.Add<TEdit>(20, 20, 200, 25);
+    TEdit *Second = Form.Add<TEdit>(20, 60, 200, 25);
+    TButton *Button = Form.Add<TButton>(20, 100, 200, 25);
+};
+
+// A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
+// shown or after.
+TEST_F(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
+{
+    Second->SetTabStop(false);
+    Driver::ShowAndActivate(Form);
     EXPECT_EQ(AfterTab(*First), Button);
     Second->SetTabStop(true);
     Button->SetTabStop(false);
     EXPECT_EQ(AfterTab(*First), Second);
     EXPECT_EQ(AfterTab(*Second), First);
+}
+
+// Without a tab stop a control is still a place for the focus: a click into it puts the focus
+// there, a box's and a button's alike, whether it lost the stop before its form was shown or after.
+TEST_F(ConformanceTabStop, AClickGivesTheFocusToAControlWithoutATabStop)
+{
+    First->SetTabStop(false);
+    Driver::ShowAndActivate(Form);
+    Button->SetTabStop(false);
+    for (TWinControl *Control : std::initializer_list<TWinControl *>{First, Button})
+        EXPECT_EQ(FocusAfter(*Second, [Control] { Driver::Click(*Control); }), Control)
+            << (Control == First ? "box" : "button");
 }
 
 // One case a line.

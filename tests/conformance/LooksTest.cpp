@@ -1,6 +1,7 @@
 // Colours and fonts on every backend, as the widgets and windows really paint and draw them.
 #include "ConformanceFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -60,6 +61,66 @@ TEST_F(Conformance, ALabelPaintsTheButtonFaceUnlessGivenAColour)
     EXPECT_EQ(BackgroundOf(Form), ColorOfRgb(255, 128, 0));
     EXPECT_EQ(BackgroundOf(*Label), Face);
 }
+
+// A caption starts at its label's top-left corner, however much taller and wider than the text
+// the label is: never centred, across or down.
+TEST_F(Conformance, ALabelsCaptionStartsAtItsTopLeftCorner)
+{
+    TLabel *Tall = NewLabel("Warenwert", 150);
+    Tall->SetBounds(20, 150, 300, 100);
+    Driver::ProcessEvents();
+    const Driver::TPicture Picture = Driver::PictureOf(*Tall);
+    ASSERT_GE(Picture.Height, 100); // at least its bounds: here the caption needs far less
+    const Driver::TRect Ink = InkOf(*Tall);
+    ASSERT_GT(Ink.Width, 0) << "no caption painted";
+    EXPECT_LT(Ink.Left, Picture.Width / 20);
+    EXPECT_LT(Ink.Top, Picture.Height / 10);
+    EXPECT_LT(Ink.Top + Ink.Height, Picture.Height / 3);
+}
+
+// How many of Control's painted pixels are exactly Color.
+int PixelsOfColour(const TControl &Control, TColor Color)
+{
+    const Driver::TPicture Picture = Driver::PictureOf(Control);
+    return static_cast<int>(std::count(Picture.Pixels.begin(), Picture.Pixels.end(), Color));
+}
+
+struct TTextColourCase {
+    const char *Name; // which control, and whether the colour is its own font's or its form's
+    TColor Color;
+};
+
+void PrintTo(const TTextColourCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ConformanceTextColour : public Conformance, public ::testing::WithParamInterface<TTextColourCase> {};
+
+// A font colour given as red, green and blue is the colour the strokes of the text are painted
+// in, in a label and in a box, from the control's own font or from its form's.
+TEST_P(ConformanceTextColour, IsTheColourTheTextIsPaintedIn)
+{
+    const AnsiString Name = GetParam().Name;
+    TControl &Control = Name.starts_with("Label") ? static_cast<TControl &>(*Label) : *Edit;
+    Edit->SetText("Warenwert");
+    TFont Font = DesignedFont();
+    Font.Name = "Tahoma";
+    Font.Height = -24; // strokes wide enough to have pixels of the colour itself, not only of its edge
+    Font.Bold = true;
+    Font.Color = GetParam().Color;
+    if (Name.ends_with("OfItsForm"))
+        Form.SetFont(Font);
+    else
+        Control.SetFont(Font);
+    Driver::ProcessEvents();
+    EXPECT_GT(PixelsOfColour(Control, GetParam().Color), 20);
+}
+
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceTextColour, ::testing::Values(
+    TTextColourCase{"LabelCrimson", ColorOfRgb(200, 20, 90)}, TTextColourCase{"LabelBlueOfItsForm", ColorOfRgb(20, 90, 220)},
+    TTextColourCase{"EditCrimson", ColorOfRgb(200, 20, 90)}, TTextColourCase{"EditBlueOfItsForm", ColorOfRgb(20, 90, 220)}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 struct TFontCase {
     const char *Name;

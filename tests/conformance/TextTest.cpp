@@ -81,6 +81,40 @@ TEST_F(Conformance, AnEditTakesTextUpToTheLimitAndRefusesMoreWithoutCutting)
     }
 }
 
+// A paste into a read-only box, by either paste key or by its context menu, changes nothing and
+// brings no message, not even for a text beyond the limit; the same pastes change a writable box.
+TEST_F(Conformance, APasteIntoAReadOnlyBoxChangesNothing)
+{
+    const std::pair<const char *, std::function<void()>> Pastes[] = {
+        {"Ctrl+V", [] { Driver::Press(TKey::Paste); }},
+        {"Shift+Insert", [] { Driver::Press(TKey::ShiftInsert); }},
+        {"the context menu", [this] { Driver::PasteFromContextMenu(*Edit); }},
+    };
+    const AnsiString TooLong(Platform::EditTextLimit + 1, '9');
+    Driver::TModalWatch Watch;
+    for (const auto &[How, PasteOnly] : Pastes) {
+        SCOPED_TRACE(How);
+        const auto Paste = [&PasteOnly] { // and what it brings about, a refusal's message too
+            PasteOnly();
+            Driver::ProcessEvents();
+        };
+        for (const AnsiString &Clipboard : {AnsiString("99"), TooLong}) {
+            Edit->SetReadOnly(true);
+            Edit->SetText("120,50");
+            Driver::TypeInto(*Edit, "");
+            Driver::Press(TKey::SelectAll);
+            Driver::SetClipboardText(Clipboard);
+            EXPECT_EQ(Watch.TextOfBoxOpenedBy(Paste), std::nullopt);
+            EXPECT_EQ(Edit->GetText(), "120,50") << Clipboard.size() << " characters pasted";
+        }
+        Edit->SetReadOnly(false);
+        Driver::Press(TKey::SelectAll);
+        Driver::SetClipboardText("99");
+        Paste();
+        EXPECT_EQ(Edit->GetText(), "99");
+    }
+}
+
 // Each change that can make a caption need more room: a longer caption, a larger font of the
 // form's or of its own, and bounds set smaller than the caption. The label keeps its place and
 // grows.
@@ -139,13 +173,8 @@ TEST_F(Conformance, ALabelPlacedBeforeItsParentFitsItsCaptionWhenItsFormIsShown)
 // from the label's background.
 int InkWidth(const TControl &Control)
 {
-    const Driver::TPicture Picture = Driver::PictureOf(Control);
-    const TColor Background = Picture.At(Picture.Width - 1, Picture.Height - 1);
-    for (int X = Picture.Width; X > 0; --X)
-        for (int Y = 0; Y < Picture.Height; ++Y)
-            if (Picture.At(X - 1, Y) != Background)
-                return X;
-    return 0;
+    const Driver::TRect Ink = InkOf(Control);
+    return Ink.Left + Ink.Width;
 }
 
 // An ampersand is a character like any other, even in a label that names a box: shown, not

@@ -1,5 +1,6 @@
 // Windows on every backend: a control without a parent is hidden, one moved while hidden shows at
-// its new place, and a form's place and size mean what Platform.h says for the backend.
+// its new place, a form's place and size mean what Platform.h says for the backend, and a form the
+// user closed can be shown again.
 #include "ConformanceFixture.h"
 
 namespace {
@@ -55,6 +56,28 @@ TEST_F(Conformance, AFormsPlaceIsItsFrameAndItsSizeWhatTheBackendStates)
         EXPECT_GE(Client.Top, Frame.Top);
         EXPECT_LE(Client.Left + Client.Width, Frame.Left + Frame.Width);
         EXPECT_LE(Client.Top + Client.Height, Frame.Top + Frame.Height);
+    }
+}
+
+// Closing a form hides its window and keeps it: Show brings the same form back with its controls
+// and what the user typed, and it takes keys again.
+TEST(ConformanceWindow, AClosedFormCanBeShownAgain)
+{
+    THiddenForm Form;
+    auto *Box = Form.Add<TEdit>(20, 20, 200, 21);
+    Driver::ShowAndActivate(Form);
+    Driver::TypeInto(*Box, "12");
+    const std::pair<const char *, const char *> Rounds[] = {{"3", "123"}, {"4", "1234"}};
+    for (const auto &[Key, Text] : Rounds) {
+        Driver::RequestClose(Form);
+        EXPECT_TRUE(Driver::WaitUntil([&] { return !Driver::IsShown(Form); }));
+        EXPECT_FALSE(Driver::IsShown(*Box));
+        Driver::ShowAndActivate(Form);
+        EXPECT_TRUE(Driver::IsShown(Form));
+        EXPECT_TRUE(Driver::IsShown(*Box));
+        EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{20, 20, 200, 21}));
+        Driver::TypeInto(*Box, Key); // after the text, where the caret was left
+        EXPECT_EQ(Box->GetText(), Text);
     }
 }
 

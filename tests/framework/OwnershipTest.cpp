@@ -1,4 +1,5 @@
-// An owner frees what it owns exactly once; the application forgets a freed main form.
+// An owner frees what it owns exactly once; the application forgets a freed main form; the tab
+// order follows SetTabOrder and Show, not the order the controls were made or parented in.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "tests/support/Driver.h"
@@ -106,6 +107,69 @@ TEST(TabOrder, SettingATabOrderMovesTheControlAndRenumbersTheOthers)
     Edits[2]->SetTabOrder(99);
     EXPECT_EQ(Edits[2]->TabOrder(), 2);
     ExpectTabGoesThrough({Edits[0], Edits[1], Edits[2]});
+}
+
+// Setting the parent a control has already is no move: it keeps its place in the tab order, on
+// the framework's side and for the keyboard, and stays shown where it was.
+TEST(TabOrder, GivingAControlTheParentItHasChangesNothing)
+{
+    TForm Form(nullptr);
+    TEdit *Edits[3];
+    for (int I = 0; I < 3; ++I) {
+        Edits[I] = new TEdit(&Form);
+        Edits[I]->SetParent(&Form);
+        Edits[I]->SetBounds(20, 20 + 40 * I, 200, 25);
+    }
+    Driver::ShowAndActivate(Form);
+    Edits[2]->SetTabOrder(0);
+    for (TEdit *Edit : {Edits[2], Edits[0]}) {
+        Edit->SetParent(&Form);
+        Driver::ProcessEvents();
+        EXPECT_EQ(Edits[2]->TabOrder(), 0);
+        EXPECT_EQ(Edits[0]->TabOrder(), 1);
+        EXPECT_EQ(Edits[1]->TabOrder(), 2);
+        EXPECT_EQ(Form.TabList(), (std::vector<TWinControl *>{Edits[2], Edits[0], Edits[1]}));
+        ExpectTabGoesThrough({Edits[2], Edits[0], Edits[1], Edits[2]});
+        EXPECT_TRUE(Driver::IsShown(*Edit));
+        EXPECT_EQ(Driver::ShownBounds(*Edits[0]), (Driver::TRect{20, 20, 200, 25}));
+    }
+}
+
+// Show puts the focus on the first control in tab order that has a tab stop: not the first one
+// made, and not one without a stop even when it comes first.
+TEST(TabOrder, ShowFocusesTheFirstControlInTabOrderWithATabStop)
+{
+    struct TCase {
+        const char *What;
+        std::vector<int> TabOrder; // the edits, by the order they were made in, in their tab order
+        std::vector<int> WithoutStop;
+        int Focused;
+    };
+    // clang-format off
+    const TCase Cases[] = {
+        {"as made", {0, 1, 2}, {}, 0},
+        {"the last made first in tab order", {2, 0, 1}, {}, 2},
+        {"the first in tab order without a stop", {2, 0, 1}, {2}, 0},
+        {"the first two without a stop", {1, 2, 0}, {1, 2}, 0},
+    };
+    // clang-format on
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        TForm Form(nullptr);
+        Form.SetBounds(150, 90, 400, 300);
+        TEdit *Edits[3];
+        for (int I = 0; I < 3; ++I) {
+            Edits[I] = new TEdit(&Form);
+            Edits[I]->SetParent(&Form);
+            Edits[I]->SetBounds(20, 20 + 40 * I, 200, 25);
+        }
+        for (std::size_t Position = 0; Position < Case.TabOrder.size(); ++Position)
+            Edits[Case.TabOrder[Position]]->SetTabOrder(static_cast<int>(Position));
+        for (int Index : Case.WithoutStop)
+            Edits[Index]->SetTabStop(false);
+        Driver::ShowAndActivate(Form);
+        EXPECT_EQ(Driver::FocusedControl(), Edits[Case.Focused]);
+    }
 }
 
 } // namespace

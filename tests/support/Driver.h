@@ -40,6 +40,10 @@ void ProcessEvents();
 // Asks Form's window to close, as the close button of its frame does; the request is handled
 // when the backend next delivers events, in an event loop or in ProcessEvents.
 void RequestClose(TForm &Form);
+// Runs Action in the event loop once it has delivered what was asked for before, as long as the
+// loop goes on and Form exists: on a backend whose loop ends only after what is pending, once
+// there is nothing left to deliver.
+void WhenIdle(TForm &Form, const std::function<void()> &Action);
 // Delivers events until Done() is true or a generous while has passed, for what the window
 // manager answers on its own time; returns Done().
 bool WaitUntil(const std::function<bool()> &Done);
@@ -50,6 +54,10 @@ void TypeInto(TWinControl &Control, const AnsiString &Text);
 void Press(TKey Key);
 // A left click in the middle of Control.
 void Click(TControl &Control);
+// Pastes as the Paste item of Edit's context menu does: by the message the item sends where the
+// toolkit has one (other programs may send it too, whatever the menu shows), otherwise by choosing
+// the item if the menu lets the user.
+void PasteFromContextMenu(TEdit &Edit);
 
 // The framework control that has the keyboard focus, or nullptr.
 TWinControl *FocusedControl();

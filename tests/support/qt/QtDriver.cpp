@@ -9,10 +9,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Driver {
 
@@ -39,6 +43,12 @@ void ShowAndActivate(TForm &Form)
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }
+
+// Qt's quit closes the windows at once, which Action then sees.
+void WhenIdle(TForm &Form, const std::function<void()> &Action)
+{
+    QMetaObject::invokeMethod(WidgetOf(Form), Action, Qt::QueuedConnection);
+}
 
 bool WaitUntil(const std::function<bool()> &Done) { return QTest::qWaitFor(Done, 5000); }
 
@@ -110,6 +120,18 @@ void Click(TControl &Control)
     QWidget *Widget = WidgetOf(Control);
     Activate(*Widget->window());
     QTest::mouseClick(Widget, Qt::LeftButton);
+}
+
+void PasteFromContextMenu(TEdit &Edit)
+{
+    auto *Widget = static_cast<QLineEdit *>(WidgetOf(Edit));
+    const std::unique_ptr<QMenu> Menu(Widget->createStandardContextMenu());
+    // The item is the one that shows the paste key, in whatever language the menu speaks; a
+    // read-only box's menu has none.
+    const QString Key = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *Action : Menu->actions())
+        if (Action->text().endsWith(Key) && Action->isEnabled())
+            Action->trigger();
 }
 
 TWinControl *FocusedControl()

@@ -128,6 +128,28 @@ void ProcessEvents()
 // The frame's close button sends this; the window procedure's default turns it into WM_CLOSE.
 void RequestClose(TForm &Form) { PostMessageW(WindowOf(Form), WM_SYSCOMMAND, SC_CLOSE, 0); }
 
+namespace {
+
+std::function<void()> IdleAction; // a timer procedure has no parameter of its own
+
+void CALLBACK RunIdleAction(HWND Window, UINT, UINT_PTR Timer, DWORD)
+{
+    KillTimer(Window, Timer);
+    const std::function<void()> Action = std::move(IdleAction);
+    IdleAction = nullptr;
+    Action();
+}
+
+} // namespace
+
+// Windows makes a timer's message only when no other is waiting and the loop is not ending; the
+// timer goes with the form's window.
+void WhenIdle(TForm &Form, const std::function<void()> &Action)
+{
+    IdleAction = Action;
+    SetTimer(WindowOf(Form), 1, USER_TIMER_MINIMUM, RunIdleAction);
+}
+
 bool WaitUntil(const std::function<bool()> &Done)
 {
     // The window manager answers on its own time; give up only after a generous while.
@@ -193,6 +215,14 @@ void Click(TControl &Control)
     const LPARAM Middle = MAKELPARAM((Client.right - Client.left) / 2, (Client.bottom - Client.top) / 2);
     PostMessageW(Window, WM_LBUTTONDOWN, MK_LBUTTON, Middle);
     PostMessageW(Window, WM_LBUTTONUP, 0, Middle);
+    ProcessEvents();
+}
+
+void PasteFromContextMenu(TEdit &Edit)
+{
+    // The item sends the box WM_PASTE. A read-only box's menu greys it out, but other programs
+    // send the message too, so it is sent here whatever the menu shows.
+    SendMessageW(WindowOf(Edit), WM_PASTE, 0, 0);
     ProcessEvents();
 }
 
