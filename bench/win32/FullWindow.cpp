@@ -53,7 +53,8 @@ HFONT MakeFont(int Dpi)
     Metrics.cbSize = sizeof Metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0);
     LOGFONTW Font = Metrics.lfMessageFont;
-    lstrcpyW(Font.lfFaceName, L"MS Sans Serif");
+    // The face the program draws the designed "MS Sans Serif" with: scalable, as Windows substitutes it.
+    lstrcpyW(Font.lfFaceName, L"MS Shell Dlg");
     Font.lfHeight = -Scaled(11, Dpi);
     return CreateFontIndirectW(&Font);
 }
