@@ -145,8 +145,11 @@ class WineSession:
         subprocess.run([SESSION, "start", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
         with open(os.path.join(self.state, "display")) as file:
             self.display = file.read().strip()
-        prefix = os.path.join(os.path.abspath(self.state), "prefix")
-        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=prefix, WINEDEBUG="-all", LANG="de_DE.UTF-8")
+        state = os.path.abspath(self.state)
+        # As tests/wine/prefix.sh has it: no menu builder, and Wine's caches in the state folder.
+        xdg = {f"XDG_{kind.upper()}_HOME": os.path.join(state, "xdg", kind) for kind in ("cache", "config", "data")}
+        self.env = dict(os.environ, DISPLAY=self.display, WINEPREFIX=os.path.join(state, "prefix"), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="winemenubuilder.exe=d", LANG="de_DE.UTF-8", **xdg)
         for name in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LANGUAGE"):
             self.env.pop(name, None)
         # Wine's desktop process (explorer) ends a few seconds after the last program on it, and

@@ -21,6 +21,14 @@ Unicode true
 ; The mutex that zahlsumme.exe holds while it runs (app/win32/wWinMain.cpp creates it).
 !define RUNNING_MUTEX "de.zahlsumme.Zahlsumme.Running"
 !define SYNCHRONIZE 0x00100000
+!define FILE_READ_ATTRIBUTES 0x80
+!define OPEN_EXISTING 3
+!define MOVEFILE_REPLACE_EXISTING 1
+!define HANDLE_FLAG_INHERIT 1
+!define STARTF_USESTDHANDLES 0x100
+!define CREATE_NO_WINDOW 0x08000000
+; Handle values 4, 8, ... up to 4 times this are searched for the uninstaller's own file.
+!define HANDLES_SEARCHED 4096
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -40,9 +48,13 @@ VIAddVersionKey /LANG=1031 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1031 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1031 "LegalCopyright" "Copyright 2026 ${PUBLISHER}"
 
-; Set by .onInit: the installed version (empty if none), and what the welcome page says is done.
+; Set by .onInit: the installed version (empty if none), what the welcome page says is done, and
+; the lines that name the installed version's folder.
 Var InstalledVersion
 Var WelcomeAction
+Var WelcomeFolder
+; The second line of the last page when the installation or uninstallation was aborted.
+Var AbortSubtext
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -54,8 +66,10 @@ Var WelcomeAction
 !define MUI_ABORTWARNING
 ; The standard text advises closing all programs so that system files can be replaced; this
 ; installation replaces none.
-!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent $WelcomeAction für Ihr Benutzerkonto. Administratorrechte sind dafür nicht nötig.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
+!define MUI_WELCOMEPAGE_TEXT "Dieser Assistent $WelcomeAction für Ihr Benutzerkonto.$WelcomeFolder$\r$\n$\r$\nAdministratorrechte sind dafür nicht nötig.$\r$\n$\r$\nKlicken Sie auf Weiter, um fortzufahren."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zahlsumme.exe"
+; Says on the last page of the installer and of the uninstaller what an abort left as it was.
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "$AbortSubtext"
 
 !insertmacro MUI_PAGE_WELCOME
 ; An update has no choice of folder: it goes where the installed version is.
@@ -80,7 +94,8 @@ Var WelcomeAction
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
         "${PRODUCT} läuft noch.$\r$\n$\r$\nBitte schließen Sie ${PRODUCT} und klicken Sie dann auf Wiederholen." \
         /SD IDCANCEL IDRETRY retry
-      DetailPrint "${PRODUCT} läuft noch; nichts wurde geändert."
+      StrCpy $AbortSubtext "${PRODUCT} läuft noch. Es wurde nichts geändert."
+      DetailPrint $AbortSubtext
       Abort
       retry:
     ${Loop}
@@ -99,8 +114,11 @@ Var WelcomeAction
 
 ; The Start menu of the current user, not the one of all users. An installed version decides the
 ; folder (also over /D=), so that there is one copy and one entry in the list of programs.
+; An installed version's folder stands on a line of its own in the welcome text: a path has no
+; blanks, and broken into two lines it reads as two folders.
 Function .onInit
   SetShellVarContext current
+  StrCpy $AbortSubtext "$(MUI_TEXT_ABORT_SUBTITLE)"
   StrCpy $WelcomeAction "installiert ${PRODUCT} ${VERSION}"
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == ""
@@ -108,15 +126,20 @@ Function .onInit
   ${EndIf}
   StrCpy $INSTDIR $0
   ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
-  StrCpy $WelcomeAction "aktualisiert ${PRODUCT} $InstalledVersion in $INSTDIR auf ${VERSION}"
   ${VersionCompare} "$InstalledVersion" "${VERSION}" $1
+  StrCpy $WelcomeFolder "$\r$\n$\r$\nOrdner:$\r$\n$INSTDIR"
+  ${If} $1 == 0
+    StrCpy $WelcomeAction "repariert ${PRODUCT} ${VERSION} (installiert dieselbe Version erneut)"
+  ${Else}
+    StrCpy $WelcomeAction "aktualisiert ${PRODUCT} $InstalledVersion auf ${VERSION}"
+  ${EndIf}
   ${If} $1 == 1
     MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 \
       "Installiert ist ${PRODUCT} $InstalledVersion, eine neuere Version als diese (${VERSION}).$\r$\n$\r$\nSoll die ältere Version ${VERSION} sie ersetzen?" \
       /SD IDNO IDYES downgrade
     Abort
     downgrade:
-    StrCpy $WelcomeAction "ersetzt ${PRODUCT} $InstalledVersion in $INSTDIR durch die ältere Version ${VERSION}"
+    StrCpy $WelcomeAction "ersetzt ${PRODUCT} $InstalledVersion durch die ältere Version ${VERSION}"
   ${EndIf}
 FunctionEnd
 
@@ -143,44 +166,27 @@ Function SkipFolderOnUpdate
   ${EndIf}
 FunctionEnd
 
-; The uninstaller run from the folder that it removes (with _?=, as the uninstall entry says) waits
-; while it works, so its exit code tells a script when the program, its Start-menu entry and its
-; uninstall entry are gone. It cannot remove its own file while it runs: a copy of it in the
-; temporary folder, started with /NACH=<process id>, removes that file and the folder once it has
-; ended. Started without _?=, the uninstaller is already such a copy, made by NSIS, which returns
-; at once.
-Function un.onInit
-  SetShellVarContext current
-  ${GetParameters} $0
-  ClearErrors
-  ${GetOptions} $0 "/NACH=" $1
-  ${If} ${Errors}
-    Return
-  ${EndIf}
-  System::Call 'kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r1) p .r2'
-  ${If} $2 P<> 0
-    System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
-    System::Call 'kernel32::CloseHandle(p r2)'
-  ${EndIf}
-  Call un.RemoveUninstaller
-  Quit
-FunctionEnd
-
-; The uninstaller's own file and then the folder; a process that has just ended may hold the file
-; for a moment longer, so it tries for a few seconds.
-Function un.RemoveUninstaller
-  ${For} $R0 1 50
-    Delete "$INSTDIR\uninstall.exe"
-    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+; The outermost of the folders that the installation is about to make for $INSTDIR, in $0; empty
+; when $INSTDIR is there already.
+Function FindOutermostNewFolder
+  StrCpy $0 ""
+  StrCpy $1 $INSTDIR
+  ${DoUntil} $1 == ""
+    ${If} ${FileExists} "$1\*.*"
       ${Break}
     ${EndIf}
-    Sleep 100
-  ${Next}
-  RMDir "$INSTDIR"
+    StrCpy $0 $1
+    ${GetParent} $1 $1
+  ${Loop}
 FunctionEnd
 
 Section
   Call WaitUntilClosed
+  ; An update into the folder that an earlier installation made keeps what that one noted.
+  Call FindOutermostNewFolder
+  ${If} $0 == ""
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "CreatedFolder"
+  ${EndIf}
   SetOutPath "$INSTDIR"
   ClearErrors
   File "/oname=zahlsumme.exe" "${EXE}"
@@ -199,6 +205,9 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zahlsumme.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ; The outermost folder that the installation made (empty if none): the uninstaller removes it and
+  ; those below it down to $INSTDIR once they are empty, and no other.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "CreatedFolder" "$0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
@@ -207,32 +216,152 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; Only what the installer put there: a folder that still holds other files stays. The program goes
-; first: while it is still there, so are its Start-menu entry and its uninstall entry.
+Function un.onInit
+  SetShellVarContext current
+  StrCpy $AbortSubtext "$(MUI_UNTEXT_ABORT_SUBTITLE)"
+FunctionEnd
+
+; The running uninstaller's file, $EXEPATH, cannot be removed before its process ends, and NSIS
+; keeps it open without allowing a rename. Closes that handle (the uninstaller reads nothing more
+; from its file), so that the file can be moved out of the folder while it runs: Windows lets a
+; running program's file be renamed, though not removed. Every handle of this process to the file
+; is found by the file's volume and index.
+Function un.CloseOwnFile
+  System::Call 'kernel32::CreateFileW(w "$EXEPATH", i ${FILE_READ_ATTRIBUTES}, i 7, p 0, i ${OPEN_EXISTING}, i 0, p 0) p .r4'
+  System::Call '*(&i52) p .r5'
+  System::Call 'kernel32::GetFileInformationByHandle(p r4, p r5)'
+  System::Call 'kernel32::CloseHandle(p r4)'
+  System::Call '*$5(i, i, i, i, i, i, i, i .r1, i, i, i, i .r2, i .r3)'
+  ${For} $6 1 ${HANDLES_SEARCHED}
+    IntOp $7 $6 * 4
+    System::Call 'kernel32::GetFileInformationByHandle(p r7, p r5) i .r0'
+    ${If} $0 <> 0
+      System::Call '*$5(i, i, i, i, i, i, i, i .r8, i, i, i, i .r9, i .r0)'
+      ${If} "$8 $9 $0" == "$1 $2 $3"
+        System::Call 'kernel32::CloseHandle(p r7)'
+      ${EndIf}
+    ${EndIf}
+  ${Next}
+  System::Free $5
+FunctionEnd
+
+!macro MOVE_OWN_FILE_TO FOLDER
+  GetTempFileName $R9 "${FOLDER}"
+  System::Call 'kernel32::MoveFileExW(w "$EXEPATH", w "$R9", i ${MOVEFILE_REPLACE_EXISTING}) i .r0'
+  ${If} $0 <> 0
+    Return
+  ${EndIf}
+  Delete "$R9"
+!macroend
+
+; Moves the running uninstaller's file out of the folder to a new name in $TEMP, or in the folder's
+; parent when $TEMP is on another drive (a rename cannot cross drives). Tries for a few seconds, as
+; a program that reads the file (a virus scanner) may hold it for a while. The new name in $R9;
+; failed, the error flag.
+Function un.MoveOwnFile
+  Call un.CloseOwnFile
+  ${GetParent} "$INSTDIR" $R8
+  ${For} $R0 1 50
+    !insertmacro MOVE_OWN_FILE_TO "$TEMP"
+    !insertmacro MOVE_OWN_FILE_TO "$R8"
+    Sleep 100
+  ${Next}
+  SetErrors
+FunctionEnd
+
+; Removes $INSTDIR and the folders above it up to $R6, the outermost one that the installation
+; made, as far as they are empty; none if the installation made none.
+Function un.RemoveCreatedFolders
+  ${If} $R6 == ""
+    Return
+  ${EndIf}
+  StrCpy $2 "$R6\"
+  StrLen $0 $2
+  StrCpy $1 "$INSTDIR\" $0
+  ${If} $1 != $2
+    Return
+  ${EndIf}
+  StrCpy $1 $INSTDIR
+  ${Do}
+    RMDir $1
+    ${If} $1 == $R6
+    ${OrIf} ${FileExists} "$1\*.*"
+      ${Break}
+    ${EndIf}
+    ${GetParent} $1 $1
+  ${Loop}
+FunctionEnd
+
+; Removes $R9, the uninstaller's own file, once this process has ended, and then the folder $R5 if
+; it is given and empty. A command interpreter without a window reads a pipe that only this process
+; writes to, until it is closed as this process ends, and waits a second more for Windows to let go
+; of the file.
+Function un.RemoveAfterEnd
+  StrCpy $6 `"$SYSDIR\cmd.exe" /d /q /c "set /p x= & ping -n 2 127.0.0.1 >nul & del /f /q "$R9"`
+  ${If} $R5 != ""
+    StrCpy $6 `$6 & rmdir "$R5"`
+  ${EndIf}
+  StrCpy $6 `$6"`
+  System::Call '*(i 12, p 0, i 1) p .r1'
+  System::Call 'kernel32::CreatePipe(*p .r2, *p .r3, p r1, i 0)'
+  System::Free $1
+  System::Call 'kernel32::SetHandleInformation(p r3, i ${HANDLE_FLAG_INHERIT}, i 0)'
+  System::Call '*(i 68, p 0, p 0, p 0, i 0, i 0, i 0, i 0, i 0, i 0, i 0, i ${STARTF_USESTDHANDLES}, &i2 0, &i2 0, p 0, p r2, p 0, p 0) p .r4'
+  System::Call '*(p, p, i, i) p .r5'
+  System::Call 'kernel32::CreateProcessW(p 0, w r6, p 0, p 0, i 1, i ${CREATE_NO_WINDOW}, p 0, w "$TEMP", p r4, p r5) i .r0'
+  ${If} $0 <> 0
+    System::Call '*$5(p .r7, p .r8)'
+    System::Call 'kernel32::CloseHandle(p r7)'
+    System::Call 'kernel32::CloseHandle(p r8)'
+  ${Else}
+    DetailPrint "$R9 konnte nicht entfernt werden."
+  ${EndIf}
+  System::Call 'kernel32::CloseHandle(p r2)'
+  System::Free $4
+  System::Free $5
+FunctionEnd
+
+; Only what the installer put there, and the folders it made once they are empty: a folder that
+; still holds other files stays. The uninstaller's own file goes first, out of the folder to be
+; removed once the uninstaller has ended; while it cannot go, nothing changes. The exit code is 0
+; only when the folder holds nothing of Zahlsumme's any more.
 Section "Uninstall"
   Call un.WaitUntilClosed
+  ReadRegStr $R6 HKCU "${UNINSTALL_KEY}" "CreatedFolder"
+  StrCpy $R5 ""
+  ${If} $EXEDIR == $INSTDIR
+    Call un.MoveOwnFile
+    ${If} ${Errors}
+      !insertmacro FAIL_ON_FILE "$INSTDIR\uninstall.exe konnte nicht entfernt werden."
+    ${EndIf}
+  ${EndIf}
   Delete "$INSTDIR\zahlsumme.exe"
   ${If} ${FileExists} "$INSTDIR\zahlsumme.exe"
+    ${If} $EXEDIR == $INSTDIR
+      System::Call 'kernel32::MoveFileExW(w "$R9", w "$EXEPATH", i 0)'
+    ${EndIf}
     !insertmacro FAIL_ON_FILE "$INSTDIR\zahlsumme.exe konnte nicht entfernt werden."
   ${EndIf}
-  ${If} $EXEDIR == $INSTDIR
-    GetTempFileName $0
-    System::Call 'kernel32::CopyFileW(w "$EXEPATH", w "$0", i 0) i .r1'
-    ${If} $1 == 0
-      !insertmacro FAIL_ON_FILE "$0 konnte nicht geschrieben werden."
-    ${EndIf}
-    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    System::Call 'kernel32::GetCurrentProcessId() i .r2'
-    ; Started in the temporary folder, so that the copy's working folder is not the one it removes.
-    SetOutPath "$TEMP"
-    Exec '"$0" /S /NACH=$2 _?=$INSTDIR'
-  ${Else}
-    Call un.RemoveUninstaller
+  ; Started without _?=, this is NSIS's copy of the uninstaller in a folder of its own in $TEMP;
+  ; uninstall.exe, which started it, may take a moment to end.
+  ${If} $EXEDIR != $INSTDIR
+    ${For} $R0 1 50
+      Delete "$INSTDIR\uninstall.exe"
+      ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+        ${Break}
+      ${EndIf}
+      Sleep 100
+    ${Next}
     ${If} ${FileExists} "$INSTDIR\uninstall.exe"
       !insertmacro FAIL_ON_FILE "$INSTDIR\uninstall.exe konnte nicht entfernt werden."
     ${EndIf}
-    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    StrCpy $R9 $EXEPATH
+    StrCpy $R5 $EXEDIR
   ${EndIf}
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; A process's working folder cannot be removed.
+  SetOutPath "$TEMP"
+  Call un.RemoveCreatedFolders
+  Call un.RemoveAfterEnd
 SectionEnd

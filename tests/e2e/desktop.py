@@ -157,7 +157,10 @@ class Program:
         self.bus = SessionBus(server.env)
         self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang,
                         DBUS_SESSION_BUS_ADDRESS=self.bus.address)
-        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE"):
+        # Its regional settings from LANG alone, and the settings, data and caches of its own home, not
+        # of one that the environment names.
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_STATE_HOME"):
             self.env.pop(name, None)
         for name, value in (env or {}).items():
             if value is None:

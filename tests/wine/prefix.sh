@@ -2,10 +2,14 @@
 # folder.
 
 # Points Wine at the prefix in STATE and, if `session start STATE` opened one, at its display.
+# What Wine and the programs around it keep for a user (font caches, openbox's and Wine's own
+# desktop files) goes into STATE too, never into the home folder; Wine's menu builder, which would
+# write launchers for the prefix's Start-menu entries into the desktop's menu, stays off.
 use_wine_state() {
   state=$(realpath -m "$1")
   mkdir -p "$state"
-  export WINEPREFIX="$state/prefix" WINEDEBUG=-all
+  export WINEPREFIX="$state/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
+  export XDG_CACHE_HOME="$state/xdg/cache" XDG_CONFIG_HOME="$state/xdg/config" XDG_DATA_HOME="$state/xdg/data"
   if [ -s "$state/display" ]; then
     DISPLAY=$(cat "$state/display")
     export DISPLAY
@@ -20,7 +24,9 @@ ensure_wine_prefix() {
   if [ ! -e "$WINEPREFIX/.complete" ]; then
     rm -rf "$WINEPREFIX"
     # No Mono or Gecko installer: offline they would only wait, and no test needs them.
-    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$state/wineboot.log" 2>&1
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" wineboot -i >"$state/wineboot.log" 2>&1
+    # The menu builder off for every program of the prefix, also one started without this script.
+    wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d '' /f >>"$state/wineboot.log" 2>&1
     # Wine's own fonts, or the caption buttons and the menus show garbage.
     local fonts=/usr/share/wine/fonts
     if [ ! -e "$fonts/marlett.ttf" ]; then

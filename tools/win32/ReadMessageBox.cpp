@@ -1,6 +1,8 @@
-// read-message-box TITLE: prints the text of the visible message box titled TITLE, in UTF-8, for
-// the end-to-end tests of the Windows build. Wine's message boxes do not copy their text on
-// Ctrl+C, so the tests ask for it through the window functions instead. Exit code 1: no such box.
+// read-message-box [--all] TITLE: prints the text of the visible message box titled TITLE, in UTF-8,
+// for the end-to-end tests of the Windows build. Wine's message boxes do not copy their text on
+// Ctrl+C, so the tests ask for it through the window functions instead. With --all, the texts of
+// all of the dialog's static controls (an installer's page too), each on lines of its own, line
+// ends as CR LF. Exit code 1: no such box.
 #include "framework/win32/WindowText.h"
 #include "runtime/win32/WideText.h"
 
@@ -35,18 +37,27 @@ BOOL CALLBACK FindMessage(HWND Child, LPARAM Message)
     return Text.empty();
 }
 
+BOOL CALLBACK AddVisibleText(HWND Child, LPARAM Texts)
+{
+    auto &Text = *reinterpret_cast<std::wstring *>(Texts);
+    if (IsWindowVisible(Child) && HasClass(Child, L"Static") && !WindowText(Child).empty())
+        Text += WindowText(Child) + L"\r\n";
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int ArgumentCount, wchar_t **Arguments)
 {
-    if (ArgumentCount != 2)
+    const bool All = ArgumentCount == 3 && std::wstring(Arguments[1]) == L"--all";
+    if (ArgumentCount != (All ? 3 : 2))
         return 2;
-    TBoxSearch BoxSearch{Arguments[1], nullptr};
+    TBoxSearch BoxSearch{Arguments[ArgumentCount - 1], nullptr};
     EnumWindows(FindBox, reinterpret_cast<LPARAM>(&BoxSearch));
     if (!BoxSearch.Box)
         return 1;
     std::wstring Message;
-    EnumChildWindows(BoxSearch.Box, FindMessage, reinterpret_cast<LPARAM>(&Message));
+    EnumChildWindows(BoxSearch.Box, All ? AddVisibleText : FindMessage, reinterpret_cast<LPARAM>(&Message));
     const std::string Utf8 = FromWide(Message);
     DWORD Written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), Utf8.data(), static_cast<DWORD>(Utf8.size()), &Written, nullptr);
