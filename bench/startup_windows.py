@@ -1,13 +1,19 @@
-"""Start-up time of zahlsumme.exe against a bare Win32 window, both under Wine, interleaved; and the
-size of the exe.
+"""Start-up time of zahlsumme.exe against floor windows, all under Wine, interleaved; the wineserver
+requests each makes before its window is mapped; and the size of the exe.
 
 Usage: python3 bench/startup_windows.py [WINDOWS_BUILD] [LINUX_BUILD] [RUNS]
        (defaults: build-windows, build, 21)
-WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has the two floors in bench/win32/:
-bare_window.exe without a manifest and bare_window_manifest.exe with the program's own, which is
-the fair floor; LINUX_BUILD gives tools/send-close-request.
+WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has the floors in bench/win32/:
+full_window, which shows all that the program's window shows (thirteen controls, font, fitted
+labels, text limits, icons) without the framework: the fair floor; bare_window_manifest, one
+edit, one button and one label with the program's manifest, and bare_window, the same without
+it; and entry_only, which returns at its entry point. LINUX_BUILD gives tools/send-close-request.
 
-Both programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
+The whole benchmark runs on one CPU (BENCH_CPU, by default the last one this process may use):
+Xvfb, openbox, the wineserver and every program. Spread over cores, each request to the
+wineserver costs more or less depending on which core wakes, and the times swing with it.
+
+All programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
 wineserver that stays up), with Wine's desktop process kept up as well. Each run starts
 `wine PROGRAM`, times it from just before the process starts to the moment its window is mapped on
 the screen, asks that window to close as the window manager's close button does, and waits until
@@ -15,16 +21,22 @@ the process has ended. Memory is the peak resident
 set of that process as Linux counts it: the program with Wine's loader and the DLLs Wine maps into
 it, not the wineserver or the desktop process; it is not what Windows would report as the
 process's private bytes.
-"""
 
+Requests are counted afterwards, in untimed runs under a wineserver that traces them (`-d1`): every
+request of every client from the start of `wine PROGRAM` until its window is mapped (for
+entry_only, until it has ended). What a program's entry point and window add is its count less
+entry_only's, which is what Wine's loader and the manifest cost before any entry point runs.
+"""
 import ctypes
 import ctypes.util
 import os
+import re
 import select
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.dont_write_bytecode = True  # no cache of the shared modules left in the source tree
@@ -143,8 +155,25 @@ class WineSession:
         # Wine's desktop process (explorer) ends a few seconds after the last program on it, and
         # the next program then waits for a new one, about 0.1 s more. On Windows the desktop is
         # always there, so a command prompt that waits for input keeps it up between the runs.
-        self.desktop_keeper = subprocess.Popen(["wine", "cmd.exe"], env=self.env, stdin=subprocess.PIPE,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.desktop_keeper = self.keep_desktop()
+
+    def trace_requests(self):
+        """Replaces the session's wineserver with one that traces every request, and keeps Wine's
+        desktop up on it; returns the trace."""
+        self.stop_desktop_keeper()
+        subprocess.run(["wineserver", "-k"], env=self.env, check=False)
+        subprocess.run(["wineserver", "-w"], env=self.env, check=False)
+        trace = RequestTrace(self.env)
+        self.desktop_keeper = self.keep_desktop()
+        return trace
+
+    def keep_desktop(self):
+        return subprocess.Popen(["wine", "cmd.exe"], env=self.env, stdin=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop_desktop_keeper(self):
+        self.desktop_keeper.stdin.close()
+        self.desktop_keeper.wait(timeout=TIMEOUT)
 
     def stop(self):
         self.desktop_keeper.stdin.close()
@@ -152,6 +181,83 @@ class WineSession:
             self.desktop_keeper.wait(timeout=TIMEOUT)
         finally:
             subprocess.run([SESSION, "stop", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
+
+
+class RequestTrace:
+    """A wineserver in the foreground that traces every request; counts each process's own
+    requests, by the Unix process id its threads give the server when they start."""
+
+    REQUEST = re.compile(rb"^([0-9a-f]{4}): ([a-z_]+)\( ")  # a request; replies have ") = " after it
+    FIRST_THREAD = re.compile(rb"^([0-9a-f]{4}): init_first_thread\( unix_pid=(\d+)")
+    NEW_THREAD = re.compile(rb"^([0-9a-f]{4}): new_thread\(\) = 0 \{ tid=([0-9a-f]{4})")
+
+    def __init__(self, env):
+        self.server = subprocess.Popen(["wineserver", "-f", "-p", "-d1"], env=env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.lock = threading.Lock()
+        self.process_of_client = {}  # a client is one thread; the trace names it by its id
+        self.counts = {}
+        self.all = 0
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.server.stderr:
+            with self.lock:
+                self.take(line)
+
+    def take(self, line):
+        first = self.FIRST_THREAD.match(line)
+        if first:
+            self.process_of_client[first.group(1)] = int(first.group(2))
+        started = self.NEW_THREAD.match(line)
+        if started and started.group(1) in self.process_of_client:
+            self.process_of_client[started.group(2)] = self.process_of_client[started.group(1)]
+        request = self.REQUEST.match(line)
+        if request and b") = " not in line:
+            self.all += 1
+            process = self.process_of_client.get(request.group(1))
+            if process is not None:
+                self.counts[process] = self.counts.get(process, 0) + 1
+
+    def requests(self, process=None):
+        """The requests so far of the Unix process PROCESS, or of every client."""
+        with self.lock:
+            return self.all if process is None else self.counts.get(process, 0)
+
+
+def settle(trace):
+    """Waits until no request has arrived for half a second, so that a count starts from quiet."""
+    before = trace.requests()
+    while True:
+        time.sleep(0.5)
+        now = trace.requests()
+        if now == before:
+            return
+        before = now
+
+
+def count_requests(watch, trace, close_request, program, env):
+    """The program's own requests from its start to its window mapped (or to its end, for a
+    program without a window); the program is then closed and waited for."""
+    settle(trace)
+    watch.forget_pending()
+    process = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        if program.endswith("entry_only.exe"):
+            process.wait(timeout=TIMEOUT)
+            settle(trace)  # the trace's reader catches up
+            return trace.requests(process.pid)
+        _, window = watch.wait_for_map(time.monotonic() + TIMEOUT, lambda: process.poll() is not None)
+        counted = trace.requests(process.pid)
+        subprocess.run([close_request, str(window)], env=env, check=True, timeout=TIMEOUT)
+        process.wait(timeout=TIMEOUT)
+        return counted
+    finally:
+        if process.returncode is None:
+            process.kill()
+            process.wait()
 
 
 def measure(watch, close_request, program, env):
@@ -195,16 +301,26 @@ def print_size(name, exe):
         print(f"{name:10s} {what}: {size:9d} bytes = {size / 1024:8.1f} KiB")
 
 
+def pin_to_one_cpu():
+    """Runs this process and all it starts on one CPU: BENCH_CPU, or the last one it may use."""
+    cpu = int(os.environ.get("BENCH_CPU", max(os.sched_getaffinity(0))))
+    os.sched_setaffinity(0, {cpu})
+    return cpu
+
+
 def main(build="build-windows", linux_build="build", runs="21"):
     runs = int(runs)
     floors = os.path.join(build, "bench", "win32")
     programs = {"zahlsumme": os.path.join(build, "app", "zahlsumme.exe"),
+                "fair floor": os.path.join(floors, "full_window.exe"),
                 "floor+manifest": os.path.join(floors, "bare_window_manifest.exe"),
                 "floor": os.path.join(floors, "bare_window.exe")}
+    entry_only = os.path.join(floors, "entry_only.exe")
     close_request = os.path.join(linux_build, "tools", "send-close-request")
-    for path in (*programs.values(), close_request):
+    for path in (*programs.values(), entry_only, close_request):
         if not os.path.exists(path):
             sys.exit(f"startup_windows: {path} is missing (see the usage at the top of this script)")
+    cpu = pin_to_one_cpu()
     session = WineSession(build)
     try:
         watch = MapWatch(session.display)
@@ -216,20 +332,29 @@ def main(build="build-windows", linux_build="build", runs="21"):
                 milliseconds, mib = measure(watch, close_request, program, session.env)
                 results[name][0].append(milliseconds)
                 results[name][1].append(mib)
+        trace = session.trace_requests()
+        counted = {name: [] for name in (*programs, "entry only")}
+        for _ in range(5):
+            for name, program in (*programs.items(), ("entry only", entry_only)):
+                counted[name].append(count_requests(watch, trace, close_request, program, session.env))
         watch.close()
     finally:
         session.stop()
-    print(f"{runs} interleaved runs each under Wine, time from start to window mapped, "
+    print(f"{runs} interleaved runs each under Wine on CPU {cpu}, time from start to window mapped, "
           "and peak resident memory of the Wine process")
     for name, (times, memory) in results.items():
         print(describe(name, times, "ms "), "|", describe("", memory, "MiB"))
-    for floor in ("floor+manifest", "floor"):
+    for floor in ("fair floor", "floor+manifest", "floor"):
         ratio_time = statistics.median(results["zahlsumme"][0]) / statistics.median(results[floor][0])
         ratio_memory = statistics.median(results["zahlsumme"][1]) / statistics.median(results[floor][1])
         print(f"zahlsumme / {floor}: time {ratio_time:.3f}x, memory {ratio_memory:.3f}x")
+    loader = statistics.median(counted["entry only"])
+    print(f"wineserver requests until the window is mapped, median of 5 (the loader alone: {loader:.0f})")
+    for name in programs:
+        total = statistics.median(counted[name])
+        print(f"{name:15s} {total:6.0f} in all, {total - loader:6.0f} after the entry point")
     for name, exe in programs.items():
         print_size(name, exe)
-
 
 if __name__ == "__main__":
     main(*sys.argv[1:])
