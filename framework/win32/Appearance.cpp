@@ -1,6 +1,7 @@
 // A control's designed place, font and colours, applied for the density of its monitor.
 #include "Appearance.h"
 
+#include "CaptionInk.h"
 #include "Dpi.h"
 #include "ScalableFace.h"
 #include "SharedFonts.h"
@@ -71,12 +72,13 @@ SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height)
     SIZE Size{Width, Height};
     if (Text.empty() || !Font)
         return Size;
-    // Measured in a memory context: the extent depends on the font alone, and a window's own
-    // context costs a round of work with the display for each label.
-    SIZE Needed{};
+    // Measured in a memory context: the extent and the ink depend on the font alone, and a
+    // window's own context costs a round of work with the display for each label.
+    SIZE Extent{};
     const TMemoryDc Context(CreateCompatibleDC(nullptr));
     const TSelection Selected(Context.get(), Font);
-    GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
+    GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    const SIZE Needed = CaptionInk(Context.get(), Text, Extent);
     Size.cx = std::max(Size.cx, Needed.cx);
     Size.cy = std::max(Size.cy, Needed.cy);
     return Size;
