@@ -1,10 +1,18 @@
 #include "CaptionInk.h"
 
-#include "Win32Owned.h"
+#include "WindowText.h"
 
 #include <algorithm>
 
-SIZE CaptionInk(HDC Context, const std::wstring &Text, SIZE Extent)
+namespace {
+
+// How a static control of SS_LEFT | SS_NOPREFIX paints its text, without clipping to the text's
+// rectangle, which would hide the ink left of it.
+constexpr UINT LabelTextFormat = DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP;
+
+} // namespace
+
+TCaptionInk CaptionInk(HDC Context, const std::wstring &Text, SIZE Extent)
 {
     // Painted white on black, with room on every side for any overhang, in a picture of the
     // screen's depth, so that it is smoothed as the screen's text is.
@@ -21,22 +29,35 @@ SIZE CaptionInk(HDC Context, const std::wstring &Text, SIZE Extent)
     void *Bits = nullptr;
     const TOwnedBitmap Picture(CreateDIBSection(Context, &Format, DIB_RGB_COLORS, &Bits, nullptr, 0));
     if (!Picture || !Bits)
-        return Extent;
+        return {0, Extent};
     const TSelection Selected(Context, Picture.get());
     SetBkMode(Context, TRANSPARENT);
     SetTextColor(Context, RGB(255, 255, 255));
     RECT Area{Margin, Margin, Format.bmiHeader.biWidth, -Format.bmiHeader.biHeight};
-    // The flags a static control of SS_LEFT | SS_NOPREFIX paints its text with.
-    DrawTextW(Context, Text.c_str(), static_cast<int>(Text.size()), &Area,
-              DT_LEFT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextW(Context, Text.c_str(), static_cast<int>(Text.size()), &Area, LabelTextFormat);
     GdiFlush();
     const auto *Pixels = static_cast<const DWORD *>(Bits);
-    SIZE Reach = Extent;
+    TCaptionInk Ink{0, Extent};
     for (int Y = 0; Y < -Format.bmiHeader.biHeight; ++Y)
         for (int X = 0; X < Format.bmiHeader.biWidth; ++X)
             if (Pixels[Y * Format.bmiHeader.biWidth + X] & 0xFFFFFF) {
-                Reach.cx = std::max<LONG>(Reach.cx, X + 1 - Margin);
-                Reach.cy = std::max<LONG>(Reach.cy, Y + 1 - Margin);
+                Ink.Before = std::max(Ink.Before, Margin - X);
+                Ink.Reach.cx = std::max<LONG>(Ink.Reach.cx, X + 1 - Margin);
+                Ink.Reach.cy = std::max<LONG>(Ink.Reach.cy, Y + 1 - Margin);
             }
-    return Reach;
+    return Ink;
+}
+
+void PaintCaptionIndented(HWND Label, HDC Context, HFONT Font, int Indent)
+{
+    // The parent gives the colours, as it does for the static control's own painting.
+    const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(Label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(Context), reinterpret_cast<LPARAM>(Label)));
+    RECT Area{};
+    GetClientRect(Label, &Area);
+    FillRect(Context, &Area, Brush ? Brush : GetSysColorBrush(COLOR_BTNFACE));
+    const TSelection Selected(Context, Font);
+    const std::wstring Text = WindowText(Label);
+    Area.left += Indent;
+    DrawTextW(Context, Text.c_str(), static_cast<int>(Text.size()), &Area, LabelTextFormat);
 }
