@@ -199,17 +199,14 @@ TEST_F(Conformance, ALabelShowsAllOfItsCaptionsInk)
             const Driver::TPicture Shown = Driver::PictureOf(*Fitted), Whole = Driver::PictureOf(*Roomy);
             ASSERT_LT(Shown.Width, Whole.Width);
             ASSERT_LT(Shown.Height, Whole.Height);
-            const TColor Background = Whole.At(Whole.Width - 1, Whole.Height - 1);
-            int Ink = 0, InkOutside = 0, Differing = 0;
-            for (int Y = 0; Y < Whole.Height; ++Y)
-                for (int X = 0; X < Whole.Width; ++X) {
-                    const bool Inside = X < Shown.Width && Y < Shown.Height;
-                    Ink += Whole.At(X, Y) != Background;
-                    InkOutside += !Inside && Whole.At(X, Y) != Background;
-                    Differing += Inside && Shown.At(X, Y) != Whole.At(X, Y);
-                }
-            EXPECT_GT(Ink, 0);
-            EXPECT_EQ(InkOutside, 0) << "beyond " << Shown.Width << "x" << Shown.Height << " pixels";
+            const Driver::TRect Ink = InkOf(*Roomy);
+            EXPECT_GT(Ink.Width, 0);
+            EXPECT_LE(Ink.Left + Ink.Width, Shown.Width);
+            EXPECT_LE(Ink.Top + Ink.Height, Shown.Height);
+            int Differing = 0;
+            for (int Y = 0; Y < Shown.Height; ++Y)
+                for (int X = 0; X < Shown.Width; ++X)
+                    Differing += Shown.At(X, Y) != Whole.At(X, Y);
             EXPECT_EQ(Differing, 0) << "of " << Shown.Width << "x" << Shown.Height << " pixels";
             delete Fitted;
             delete Roomy;
