@@ -53,7 +53,9 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
 // on Win32 they are the outer size, frame included, as designed; on Qt they size the client
 // area, because the window manager's frame is known only after the window is mapped.
 // A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
-// here, on SetText and whenever its own font or its parent's changes.
+// here, on SetText and whenever its own font or its parent's changes. It fits the caption's ink
+// as painted, which may reach beyond the text's advance (the overhang of a slanted or a hooked
+// glyph), so that its end is not cut off.
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height);
 AnsiString GetText(const TWidgetHandle &Handle);
 // An edit box's caret goes to the start of the new text, with nothing selected, so that a long

@@ -1,6 +1,7 @@
 // A control's designed place, font and colours, applied for the density of its monitor.
 #include "Appearance.h"
 
+#include "CaptionInk.h"
 #include "Dpi.h"
 #include "ScalableFace.h"
 #include "SharedFonts.h"
@@ -23,7 +24,7 @@ void FitCaption(TWidgetHandle &Handle, bool Designed)
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
     const int Dpi = DpiOf(Handle.Window);
-    const SIZE Size = CaptionFit(Handle.Font, WindowText(Handle.Window),
+    const SIZE Size = CaptionFit(Handle, Handle.Font, WindowText(Handle.Window),
                                  Designed ? FromDesign(Handle.Width, Dpi) : Shown.right - Shown.left,
                                  Designed ? FromDesign(Handle.Height, Dpi) : Shown.bottom - Shown.top);
     if (Size.cx != Shown.right - Shown.left || Size.cy != Shown.bottom - Shown.top)
@@ -66,19 +67,22 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
 
 bool IsOnScreen(HWND Window) { return Window && IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
 
-SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height)
+SIZE CaptionFit(TWidgetHandle &Label, HFONT Font, const std::wstring &Text, int Width, int Height)
 {
     SIZE Size{Width, Height};
+    Label.CaptionIndent = 0;
     if (Text.empty() || !Font)
         return Size;
-    // Measured in a memory context: the extent depends on the font alone, and a window's own
-    // context costs a round of work with the display for each label.
-    SIZE Needed{};
+    // Measured in a memory context: the extent and the ink depend on the font alone, and a
+    // window's own context costs a round of work with the display for each label.
+    SIZE Extent{};
     const TMemoryDc Context(CreateCompatibleDC(nullptr));
     const TSelection Selected(Context.get(), Font);
-    GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Needed);
-    Size.cx = std::max(Size.cx, Needed.cx);
-    Size.cy = std::max(Size.cy, Needed.cy);
+    GetTextExtentPoint32W(Context.get(), Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    const TCaptionInk Ink = CaptionInk(Context.get(), Text, Extent);
+    Label.CaptionIndent = Ink.Before;
+    Size.cx = std::max(Size.cx, Ink.Before + Ink.Reach.cx);
+    Size.cy = std::max(Size.cy, Ink.Reach.cy);
     return Size;
 }
 

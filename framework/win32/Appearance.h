@@ -24,8 +24,9 @@ TFont EffectiveFont(const TWidgetHandle &Handle);
 TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent);
 // The shared font that paints Handle's text on Parent at the density Dpi.
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
-// The size a label needs to show Text whole in Font, at least Width by Height.
-SIZE CaptionFit(HFONT Font, const std::wstring &Text, int Width, int Height);
+// The size Label needs to show all of Text's ink in Font, at least Width by Height; sets how far
+// right of its corner the text must be painted for the ink that reaches left of it.
+SIZE CaptionFit(TWidgetHandle &Label, HFONT Font, const std::wstring &Text, int Width, int Height);
 // Gives the control's window Font, one of the shared fonts, redrawing it if it is on the screen.
 void GiveFont(TWidgetHandle &Handle, HFONT Font);
 // Whether Window's form is on the screen; false for a window not made.

@@ -25,7 +25,7 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     HFONT Font = FontFor(Handle, Parent, Dpi);
     SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
     if (Handle.Is<TLabel>())
-        Size = CaptionFit(Font, Handle.Text, Size.cx, Size.cy);
+        Size = CaptionFit(Handle, Font, Handle.Text, Size.cx, Size.cy);
     HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Style,
                                   FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), Size.cx, Size.cy, Owner,
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),

@@ -1,5 +1,6 @@
 #include "ControlProcedure.h"
 
+#include "CaptionInk.h"
 #include "Clipboard.h"
 
 #include "framework/Platform.h"
@@ -92,7 +93,9 @@ void RefuseLongText(HWND Edit) { PostMessageW(Edit, TextRefusedMessage, 0, 0); }
 
 // What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
 // its control character would make, and the keypad's decimal key types the decimal separator; a
-// paste keeps the whole text; a text beyond the limit is refused with a message.
+// paste keeps the whole text; a text beyond the limit is refused with a message; a label whose
+// caption's ink reaches left of the text paints it moved right, where the static control would
+// cut it.
 LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
                                   DWORD_PTR Data) noexcept
 {
@@ -115,6 +118,20 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
     case WM_CHAR:
         if (Handle.Is<TEdit>() && (WParam == 0x01 || TypeKeypadDecimal(Window))) // 0x01: Ctrl+A
             return 0;
+        break;
+    case WM_PAINT:
+        if (Handle.Is<TLabel>() && Handle.CaptionIndent > 0) {
+            PAINTSTRUCT Paint{};
+            PaintCaptionIndented(Window, BeginPaint(Window, &Paint), Handle.Font, Handle.CaptionIndent);
+            EndPaint(Window, &Paint);
+            return 0;
+        }
+        break;
+    case WM_PRINTCLIENT:
+        if (Handle.Is<TLabel>() && Handle.CaptionIndent > 0) {
+            PaintCaptionIndented(Window, reinterpret_cast<HDC>(WParam), Handle.Font, Handle.CaptionIndent);
+            return 0;
+        }
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(Window, ControlProcedure, 0);

@@ -32,6 +32,7 @@ struct TWidgetHandle : TControlOfKind {
     // Show, so that one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
     bool FitPending = false;      // such a label, whose caption waits for the form's Show to be fitted to its font
+    int CaptionIndent = 0;        // a label: its caption's ink reaches this many pixels left of the text's origin
     std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
     HFONT Font = nullptr;         // one of the shared fonts (SharedFont), not this control's own
     TColor Color = clBtnFace;

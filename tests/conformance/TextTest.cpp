@@ -177,6 +177,42 @@ int InkWidth(const TControl &Control)
     return Ink.Left + Ink.Width;
 }
 
+// A label fitted to its caption paints all of it: what it shows is what a label far larger than
+// the caption paints in the same corner, and that label's ink ends inside the fitted one. A glyph
+// may reach beyond its advance (the euro sign's arcs, an f's hook, a slanted letter), so a size
+// taken from the advances alone cuts it off.
+TEST_F(Conformance, ALabelShowsAllOfItsCaptionsInk)
+{
+    TFont Slanted = DesignedFont();
+    Slanted.Name = "Tahoma";
+    Slanted.Height = -16;
+    Slanted.Italic = true;
+    for (const TFont &Font : {DesignedFont(), Slanted})
+        for (const char *Caption : {"\u20ac", "W", "f", "\u00c4\u00d6\u00dc", "Warenwert", "Versandkosten", "Rabatt"}) {
+            SCOPED_TRACE(testing::Message() << Caption << (Font.Italic ? ", italic" : ""));
+            TLabel *Fitted = NewLabel(Caption, 150);
+            TLabel *Roomy = NewLabel(Caption, 200);
+            Fitted->SetFont(Font);
+            Roomy->SetFont(Font);
+            Roomy->SetBounds(20, 200, 300, 60);
+            Driver::ProcessEvents();
+            const Driver::TPicture Shown = Driver::PictureOf(*Fitted), Whole = Driver::PictureOf(*Roomy);
+            ASSERT_LT(Shown.Width, Whole.Width);
+            ASSERT_LT(Shown.Height, Whole.Height);
+            const Driver::TRect Ink = InkOf(*Roomy);
+            EXPECT_GT(Ink.Width, 0);
+            EXPECT_LE(Ink.Left + Ink.Width, Shown.Width);
+            EXPECT_LE(Ink.Top + Ink.Height, Shown.Height);
+            int Differing = 0;
+            for (int Y = 0; Y < Shown.Height; ++Y)
+                for (int X = 0; X < Shown.Width; ++X)
+                    Differing += Shown.At(X, Y) != Whole.At(X, Y);
+            EXPECT_EQ(Differing, 0) << "of " << Shown.Width << "x" << Shown.Height << " pixels";
+            delete Fitted;
+            delete Roomy;
+        }
+}
+
 // An ampersand is a character like any other, even in a label that names a box: shown, not
 // turned into an underline.
 TEST_F(Conformance, CaptionsArePlainTextWithTheAmpersandShown)

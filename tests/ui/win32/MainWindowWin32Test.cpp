@@ -142,6 +142,61 @@ TEST_F(MainWindow, TextGrowsWithTheDensityInAScalableFace)
     }
 }
 
+// A picture's columns from its first to its last one with ink (pixels that differ from its
+// bottom-right one), each from the top; none for a picture without ink.
+std::vector<std::vector<TColor>> InkColumns(const Driver::TPicture &Picture)
+{
+    const TColor Background = Picture.At(Picture.Width - 1, Picture.Height - 1);
+    std::vector<std::vector<TColor>> Columns;
+    std::size_t Inked = 0; // the columns up to the last one with ink
+    for (int X = 0; X < Picture.Width; ++X) {
+        std::vector<TColor> Column;
+        bool Ink = false;
+        for (int Y = 0; Y < Picture.Height; ++Y) {
+            Column.push_back(Picture.At(X, Y));
+            Ink = Ink || Column.back() != Background;
+        }
+        if (Columns.empty() && !Ink)
+            continue;
+        Columns.push_back(Column);
+        if (Ink)
+            Inked = Columns.size();
+    }
+    Columns.resize(Inked);
+    return Columns;
+}
+
+// A glyph's ink may reach left of where its text starts (the bars of the euro sign at 200 %, an
+// A at some sizes), where the static control would cut it off at the label's edge. Each caption
+// of the window, and a few more, shows the same ink as after two blanks, which give it room.
+// ctest runs this at 96 dpi and, under Wine, again at 120, 144, 168 and 192.
+TEST_F(MainWindow, LabelsShowTheInkLeftOfTheirCaptions)
+{
+    std::vector<AnsiString> Captions = {"\u00c4\u00d6\u00dc", "f", "W"};
+    for (TControl *Control : ControlsOf(*Form))
+        if (dynamic_cast<TLabel *>(Control))
+            Captions.push_back(Control->GetText());
+    for (const AnsiString &Caption : Captions) {
+        SCOPED_TRACE(Caption);
+        const auto Add = [this](const AnsiString &Text, int Left) {
+            auto *Made = new TLabel(Form);
+            Made->SetParent(Form);
+            Made->SetBounds(Left, 4, 1, 1); // above the window's own controls
+            Made->SetText(Text);
+            return Made;
+        };
+        TLabel *Plain = Add(Caption, 20);
+        TLabel *AfterBlanks = Add("  " + Caption, 220);
+        Driver::ProcessEvents();
+        const auto Shown = InkColumns(Driver::PictureOf(*Plain)), Whole = InkColumns(Driver::PictureOf(*AfterBlanks));
+        EXPECT_FALSE(Whole.empty());
+        EXPECT_EQ(Shown.size(), Whole.size()) << "columns of ink";
+        EXPECT_TRUE(Shown == Whole);
+        delete Plain;
+        delete AfterBlanks;
+    }
+}
+
 // The colours a window paints with, asked for as Windows asks for them.
 struct TPainted {
     COLORREF Text;
