@@ -2,12 +2,12 @@
 // that, written out again, parses to the same tree. The reader, on a small form of this
 // target's own with real controls, either raises an Exception or binds every field of the form
 // to a control of its own; the form is freed after each input, so nothing may be left behind.
-#include "DescriptionWriter.h"
 #include "Toolkit.h"
 
 #include "framework/FormReader.h"
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
+#include "reference/DescriptionWriter.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // raises for it (a blank text: the request for a goods value), and StrToFloat refuses no other.
 // The number in every other text is read as its nearest extended value, and gives the three
 // amounts that the exact reference formatter gives for the rule's values, or the overflow error.
-#include "ReferenceNumbers.h"
 #include "invoice/CalculateInvoice.h"
 #include "invoice/InvoiceRule.h"
+#include "reference/ReferenceNumbers.h"
 #include "runtime/Exception.h"
 #include "runtime/StrToFloat.h"
 

@@ -137,8 +137,3 @@ AnsiString FormatFloat(const AnsiString &Pattern, long double Value, const TForm
         return FormatFixed(static_cast<double>(Value), Decimals, Separator);
     return FormatFixed(Value, Decimals, Separator);
 }
-
-AnsiString FormatFloat(const AnsiString &Pattern, long double Value)
-{
-    return FormatFloat(Pattern, Value, FormatSettings);
-}

@@ -121,5 +121,3 @@ bool IsBlankText(const AnsiString &Text)
             return false;
     return true;
 }
-
-long double StrToFloat(const AnsiString &Text) { return StrToFloat(Text, FormatSettings); }

@@ -11,7 +11,6 @@
 // digit, subnormals included. Raises EConvertError for anything else and EOverflow for a
 // magnitude beyond the extended range; one too small for it becomes zero.
 long double StrToFloat(const AnsiString &Text, const TFormatSettings &Settings);
-long double StrToFloat(const AnsiString &Text);
 
 // True when Text holds nothing but the blanks that StrToFloat allows around a number: a box that
 // looks empty.

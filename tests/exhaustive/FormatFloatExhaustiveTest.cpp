@@ -2,7 +2,7 @@
 // large random sets of single, double and extended values over their whole range.
 #include "Parallel.h"
 #include "RandomNumbers.h"
-#include "ReferenceNumbers.h"
+#include "reference/ReferenceNumbers.h"
 #include "runtime/FormatFloat.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The references themselves, on values whose answers are known from elsewhere.
-#include "ReferenceNumbers.h"
+#include "reference/ReferenceNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // Which texts are numbers at all is held against the reference grammar over every short text.
 #include "Parallel.h"
 #include "RandomNumbers.h"
-#include "ReferenceNumbers.h"
+#include "reference/ReferenceNumbers.h"
 #include "runtime/Exception.h"
 #include "runtime/StrToFloat.h"
 

@@ -1,7 +1,7 @@
 // The form-description parser on its own: a description reads the same with the line ends of
 // either platform, as a checkout that converts them (git's autocrlf) gives it.
 #include "framework/FormDescription.h"
-#include "fuzz/DescriptionWriter.h"
+#include "reference/DescriptionWriter.h"
 #include "runtime/Exception.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,9 @@
 
 int main(int argc, char **argv)
 {
-    // Test discovery runs the binary at build time, where there is no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Offscreen whatever platform the shell names, in ctest's runs and in test discovery at build
+    // time, where there is no display: the one place that chooses the widget tests' platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     Application->Initialize();
     FailTestsThatLeaveWidgets();
