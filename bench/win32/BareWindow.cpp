@@ -1,20 +1,13 @@
 // The floor for start-up on Windows: the least Win32 program that shows a window of the form's
 // designed outer position and size with one edit box, one button and one label, written directly
 // against the W API. Closing the window ends it.
+#include "FloorWindow.h"
+
 #include <windows.h>
 
 namespace {
 
 const wchar_t ClassName[] = L"BareWindow";
-
-LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
-{
-    if (Message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(Window, Message, WParam, LParam);
-}
 
 HWND CreateChild(HWND Parent, const wchar_t *Class, const wchar_t *Text, DWORD Style, int Left, int Top, int Width,
                  int Height)
@@ -27,14 +20,7 @@ HWND CreateChild(HWND Parent, const wchar_t *Class, const wchar_t *Text, DWORD S
 
 int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
 {
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = WindowProcedure;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    Class.lpszClassName = ClassName;
-    if (!RegisterClassExW(&Class))
+    if (!RegisterFloorClass(Instance, ClassName, FloorDefault))
         return 1;
     HWND Window = CreateWindowExW(0, ClassName, L"Floor", WS_OVERLAPPEDWINDOW, 189, 111, 429, 321, nullptr, nullptr,
                                   Instance, nullptr);
@@ -43,10 +29,5 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
         !CreateChild(Window, L"BUTTON", L"Berechne", WS_TABSTOP | BS_PUSHBUTTON, 144, 96, 201, 41))
         return 1;
     ShowWindow(Window, SW_SHOWNORMAL);
-    MSG Message;
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&Message);
-        DispatchMessageW(&Message);
-    }
-    return static_cast<int>(Message.wParam);
+    return RunMessageLoop();
 }

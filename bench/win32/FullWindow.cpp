@@ -5,6 +5,8 @@
 // message font, each label sized to its caption, the edits' text limit, and a big and a small
 // icon given to the window while it is created. What it leaves out is the framework: no form
 // description is read and no icon is decoded. Closing the window ends it.
+#include "FloorWindow.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -97,11 +99,7 @@ LRESULT CALLBACK WindowProcedure(HWND Window, UINT Message, WPARAM WParam, LPARA
     // Read-only boxes are filled like the others, as the program's are.
     if (Message == WM_CTLCOLORSTATIC && GetWindowLongPtrW(reinterpret_cast<HWND>(LParam), GWL_STYLE) & ES_READONLY)
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    if (Message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(Window, Message, WParam, LParam);
+    return FloorDefault(Window, Message, WParam, LParam);
 }
 
 HWND CreateChild(HWND Parent, const TChild &Child, HFONT Font, HDC Measure, int Dpi)
@@ -135,14 +133,7 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
     Controls.dwSize = sizeof Controls;
     Controls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&Controls);
-    WNDCLASSEXW Class{};
-    Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = WindowProcedure;
-    Class.hInstance = Instance;
-    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    Class.lpszClassName = ClassName;
-    if (!RegisterClassExW(&Class))
+    if (!RegisterFloorClass(Instance, ClassName, WindowProcedure))
         return 1;
     const POINT Corner{189, 111};
     const int Dpi = static_cast<int>(GetDpiForSystem());
@@ -166,10 +157,5 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int)
     ReleaseDC(Window, Measure);
     ShowWindow(Window, SW_SHOWNORMAL);
     SetFocus(First);
-    MSG Message;
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&Message);
-        DispatchMessageW(&Message);
-    }
-    return static_cast<int>(Message.wParam);
+    return RunMessageLoop();
 }
