@@ -8,6 +8,7 @@
 #include "framework/win32/Dispatch.h"
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Owned.h"
+#include "runtime/Exception.h"
 #include "runtime/win32/WideText.h"
 
 #include <oleacc.h>
@@ -107,13 +108,6 @@ public:
 private:
     BYTE FSaved[256];
 };
-
-bool IsOpenOrFail(const TOpenClipboard &Clipboard)
-{
-    if (!Clipboard.IsOpen())
-        ADD_FAILURE() << "the clipboard stays locked";
-    return Clipboard.IsOpen();
-}
 
 } // namespace
 
@@ -278,18 +272,21 @@ const char *const DesignedFaceInUse = "MS Shell Dlg";
 
 AnsiString ClipboardText()
 {
-    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-    if (!IsOpenOrFail(Clipboard))
+    try {
+        return FromWide(TOpenClipboard(nullptr, ClipboardAttempts).Text().value_or(L""));
+    } catch (const Exception &Error) {
+        ADD_FAILURE() << "the clipboard's text could not be read: " << Error.Message();
         return "";
-    return FromWide(Clipboard.Text().value_or(L""));
+    }
 }
 
 void SetClipboardText(const AnsiString &Text)
 {
-    const std::wstring Wide = ToWide(Text);
-    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-    if (IsOpenOrFail(Clipboard) && !Clipboard.SetText(Wide))
-        ADD_FAILURE() << "the clipboard did not take the text";
+    try {
+        TOpenClipboard(nullptr, ClipboardAttempts).SetText(ToWide(Text));
+    } catch (const Exception &Error) {
+        ADD_FAILURE() << "the clipboard did not take the text: " << Error.Message();
+    }
 }
 
 AnsiString AccessibleName(const TControl &Control)
