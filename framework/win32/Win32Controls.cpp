@@ -303,6 +303,7 @@ void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
+    Edit.RequireKind<TEdit>();
     if (!Edit.Window)
         return SetStyle(Edit, ES_READONLY, ReadOnly);
     SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
@@ -312,12 +313,14 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Two jobs on Win32: the pair, and the label's place right before its box among the windows
     // (or in the order they wait to be made in), where screen readers look for the box's name.
+    Label.RequireKind<TLabel>();
     Pair(Label, Box);
     PlaceBeforeItsBox(Label);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 {
+    Form.RequireKind<TForm>();
     TOwnedIcon Small = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXSMICON));
     TOwnedIcon Big = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXICON));
     std::swap(Form.SmallIcon, Small);
