@@ -42,6 +42,7 @@ struct TStroke {
     wchar_t Typed = 0;
 };
 
+// A switch without a default, so that the compiler names a key that has no stroke yet.
 TStroke StrokeOf(TKey Key)
 {
     switch (Key) {
@@ -70,6 +71,7 @@ TStroke StrokeOf(TKey Key)
     case TKey::KeypadDecimalComma:
         return {VK_DECIMAL, false, false, false, L','};
     }
+    ADD_FAILURE() << "no stroke for key " << static_cast<int>(Key);
     return {0};
 }
 
@@ -159,8 +161,12 @@ void TypeInto(TWinControl &Control, const AnsiString &Text)
 void Press(TKey Key)
 {
     const TStroke Stroke = StrokeOf(Key);
-    THeldModifiers Held(Stroke);
     HWND Target = FocusOrActiveWindow();
+    if (!Target) { // a message posted to no window would go to the thread and reach no control
+        ADD_FAILURE() << "no window takes keys";
+        return;
+    }
+    THeldModifiers Held(Stroke);
     if (Stroke.Control)
         PostKey(Target, VK_CONTROL, true);
     if (Stroke.Shift)
