@@ -5,6 +5,7 @@
 // instead of finding the kind out again.
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "runtime/Exception.h"
 
 #include <variant>
 
@@ -23,6 +24,18 @@ public:
     T &As() const
     {
         return *std::get<T *>(FControl);
+    }
+    // For a Platform function that only a T has, on every backend: raises Exception for a control
+    // of any other kind, before anything changes.
+    template <typename T>
+    void RequireKind() const
+    {
+        if (!Is<T>())
+            RaiseNoSuchProperty();
+    }
+    [[noreturn]] void RaiseNoSuchProperty() const
+    {
+        throw Exception("Diese Eigenschaft gibt es für „" + Control().Name() + "“ nicht.");
     }
     TControl &Control() const
     {

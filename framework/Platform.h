@@ -21,6 +21,27 @@ namespace Platform {
 // new density when a form moves to a monitor of another, its controls' fonts included; colours
 // and font heights mean what Graphics.h says.
 
+// ---- Errors, on every backend. A function below either does what it says or raises an Exception
+// with a German message: no failed toolkit or Windows call is used unchecked, and nothing that a
+// failed call was to make (a font, a brush, an icon, a window) is kept or cached, so that the next
+// call tries again. A function that only one kind of control has (SetReadOnly: an edit; SetBuddy:
+// a label; SetIcon: a form) raises „Diese Eigenschaft gibt es für „Name“ nicht.“ for a control of
+// another kind, before it changes anything (TControlOfKind::RequireKind). What fails while the
+// toolkit delivers an event (a paste, a change of density) goes through RunEventHandler to the
+// error box, never through the toolkit's frames.
+// On Win32 the failure of a Windows call raises EWin32Error (framework/win32/Win32Error.h), whose
+// message names what Windows refused and adds its error code and Windows' text for it:
+// „Windows hat die Schrift nicht angelegt (Fehler 8: …).“ These calls raise so: registering the
+// window class and the common controls (Initialize), GetMessage (RunEventLoop), making a window,
+// its window property or its subclass (any function that makes a control's window), SetParent,
+// SetWindowText (SetText), CreateFontIndirect (SetFont, SetParent, and any function that makes a
+// window), CreateSolidBrush (SetColor), CreateIconFromResourceEx (SetIcon), and for a paste
+// OpenClipboard and GlobalLock. Not checked, because a failure there leaves a window only where or
+// as it was and nothing goes on from it: moving, showing, focusing or redrawing a window, changing
+// its styles, measuring a caption; nor where a fallback stands in: the system's message font, the
+// program's name, the regional settings (runtime/win32/); nor the error box, which is the end of
+// every error. Qt's calls report no failure, except that the display cannot be opened (Initialize).
+
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
 // again. The framework creates controls only after Initialize (CreateHandle below).

@@ -184,8 +184,9 @@ QPalette::ColorRole UseColor(QWidget &Widget, TColor Color, QPalette::ColorRole 
 template <typename T>
 QWidget &WidgetOfKind(const TWidgetHandle &Handle)
 {
-    if (!Handle.Is<T>() || !Handle.Widget)
-        throw Exception("Diese Eigenschaft gibt es für „" + Handle.Control().Name() + "“ nicht.");
+    Handle.RequireKind<T>();
+    if (!Handle.Widget)
+        Handle.RaiseNoSuchProperty();
     return *Handle.Widget;
 }
 

@@ -4,6 +4,7 @@
 #include "ControlProcedure.h"
 #include "Dpi.h"
 #include "WaitingWindow.h"
+#include "Win32Error.h"
 
 #include "framework/StdCtrls.h"
 
@@ -31,13 +32,19 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (!Window)
-        return nullptr;
+        RaiseLastError("Windows hat das Steuerelement nicht angelegt");
+    // A window that the backend would not hear is no control: it goes, and the handle waits as before.
+    if (!AttachHandle(Window, Handle) ||
+        !SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle))) {
+        const DWORD Code = GetLastError();
+        DetachHandle(Handle);
+        DestroyWindow(Window);
+        throw EWin32Error("Windows hat das Steuerelement nicht angebunden", Code);
+    }
     Handle.ClassName = nullptr;
     Handle.Text.clear(); // the window holds it now
     Handle.LayoutPending = false;
     Handle.FitPending = false;
-    AttachHandle(Window, Handle);
-    SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle));
     GiveFont(Handle, Font);
     return Window;
 }

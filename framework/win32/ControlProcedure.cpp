@@ -21,21 +21,15 @@ constexpr UINT TextRefusedMessage = WM_APP + 1;
 bool CtrlOnly() { return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0; }
 bool ShiftOnly() { return GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0; }
 
-// The clipboard's text, or nothing when it holds none or another program has it open.
-std::optional<std::wstring> ClipboardText(HWND Window)
-{
-    const TOpenClipboard Clipboard(Window);
-    return Clipboard.IsOpen() ? Clipboard.Text() : std::nullopt;
-}
-
 // A paste into an edit box: the whole clipboard text replaces the selection, where the
 // single-line EDIT would keep only its first line, so that a number copied with line breaks
-// around it arrives. A paste that would take the box beyond the limit is refused whole.
+// around it arrives. A paste that would take the box beyond the limit is refused whole. A clipboard
+// that another program holds raises EWin32Error, so that the paste does not fail unseen.
 void Paste(HWND Edit)
 {
     if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
         return;
-    const std::optional<std::wstring> Text = ClipboardText(Edit);
+    const std::optional<std::wstring> Text = TOpenClipboard(Edit).Text();
     if (!Text)
         return;
     DWORD Start = 0, End = 0;
@@ -73,15 +67,21 @@ bool TypeKeypadDecimal(HWND Edit)
 }
 
 // A key pressed in an edit box; true when it is handled here.
-bool EditKeyDown(HWND Edit, WPARAM Key)
+// Runs a paste as an event of Handle's box, so that its error shows in the error box.
+void PasteInto(TWidgetHandle &Handle)
 {
-    NoteKeyDown(Edit, Key);
+    Platform::RunEventHandler(&Handle.As<TEdit>(), [&Handle] { Paste(Handle.Window); });
+}
+
+bool EditKeyDown(TWidgetHandle &Handle, WPARAM Key)
+{
+    NoteKeyDown(Handle.Window, Key);
     if (Key == 'A' && CtrlOnly()) {
-        SendMessageW(Edit, EM_SETSEL, 0, -1);
+        SendMessageW(Handle.Window, EM_SETSEL, 0, -1);
         return true;
     }
     if (Key == VK_INSERT && ShiftOnly()) { // the EDIT pastes without WM_PASTE
-        Paste(Edit);
+        PasteInto(Handle);
         return true;
     }
     return false;
@@ -102,12 +102,12 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
     auto &Handle = *reinterpret_cast<TWidgetHandle *>(Data);
     switch (Message) {
     case WM_KEYDOWN:
-        if (Handle.Is<TEdit>() && EditKeyDown(Window, WParam))
+        if (Handle.Is<TEdit>() && EditKeyDown(Handle, WParam))
             return 0;
         break;
     case WM_PASTE: // Ctrl+V and the context menu
         if (Handle.Is<TEdit>()) {
-            Paste(Window);
+            PasteInto(Handle);
             return 0;
         }
         break;

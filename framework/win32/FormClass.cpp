@@ -2,6 +2,7 @@
 
 #include "Dpi.h"
 #include "FormProcedure.h"
+#include "Win32Error.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ HWND CreateFormWindow(TWidgetHandle &Handle)
                         FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), FromDesign(Handle.Width, Dpi),
                         FromDesign(Handle.Height, Dpi), nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
     if (!Window)
-        return nullptr;
+        RaiseLastError("Windows hat das Fenster nicht angelegt");
     Handle.ClassName = nullptr;
     Handle.Text.clear(); // the window holds it now
     // A monitor of another density than the screen's: laid out for that one.

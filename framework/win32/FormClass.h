@@ -14,5 +14,6 @@ bool IsFormWindow(HWND Window);
 // for every message without the round to the server that a window property costs under Wine.
 TWidgetHandle *FormHandleOf(HWND Window);
 void KeepFormHandle(HWND Window, TWidgetHandle *Handle);
-// The hidden window of the form Handle, at its place and with its title, whose messages reach Handle.
+// The hidden window of the form Handle, at its place and with its title, whose messages reach
+// Handle; raises EWin32Error when Windows refuses it.
 HWND CreateFormWindow(TWidgetHandle &Handle);

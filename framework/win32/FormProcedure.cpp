@@ -94,9 +94,12 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
     Form.Dpi = Dpi;
     SetWindowPos(Form.Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ForEachChild(Form.Window, [](TWidgetHandle &Child) {
-        ApplyBounds(Child);
-        ApplyFont(Child);
+    // A font that Windows refuses shows in the error box instead of unwinding through Windows.
+    Platform::RunEventHandler(&Form.As<TForm>(), [&Form] {
+        ForEachChild(Form.Window, [](TWidgetHandle &Child) {
+            ApplyBounds(Child);
+            ApplyFont(Child);
+        });
     });
     return 0;
 }
@@ -136,7 +139,8 @@ LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
 {
     if (Message == WM_NCCREATE) {
         TWidgetHandle &Form = *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams);
-        AttachHandle(Window, Form);
+        if (!AttachHandle(Window, Form))
+            return FALSE; // CreateFormWindow raises the error
         KeepFormHandle(Window, &Form);
         SendIcons(Form); // before the frame is made, which then shows them from the start
     }

@@ -8,10 +8,12 @@ const wchar_t HandleProperty[] = L"TWidgetHandle";
 
 } // namespace
 
-void AttachHandle(HWND Window, TWidgetHandle &Handle)
+bool AttachHandle(HWND Window, TWidgetHandle &Handle)
 {
+    if (!SetPropW(Window, HandleProperty, &Handle))
+        return false;
     Handle.Window = Window;
-    SetPropW(Window, HandleProperty, &Handle);
+    return true;
 }
 
 void DetachHandle(TWidgetHandle &Handle)

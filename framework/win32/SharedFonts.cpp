@@ -2,6 +2,8 @@
 // costs start-up time once.
 #include "SharedFonts.h"
 
+#include "Win32Error.h"
+
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -23,7 +25,12 @@ HFONT SharedFont(const LOGFONTW &Description)
     for (const auto &[Made, Font] : Fonts())
         if (std::memcmp(&Made, &Description, sizeof Description) == 0)
             return Font.get();
-    return Fonts().emplace_back(Description, TOwnedFont(CreateFontIndirectW(&Description))).second.get();
+    // A font that Windows refused is not kept: the next control that asks tries again.
+    SetLastError(0); // GDI may fail without a code: then the message says 0, not an older one
+    TOwnedFont Made(CreateFontIndirectW(&Description));
+    if (!Made)
+        RaiseLastError("Windows hat die Schrift nicht angelegt");
+    return Fonts().emplace_back(Description, std::move(Made)).second.get();
 }
 
 void FreeSharedFonts() { Fonts().clear(); }

@@ -1,6 +1,7 @@
 #include "WaitingWindow.h"
 
 #include "FormClass.h"
+#include "Win32Error.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ HWND WaitingWindow()
 {
     // Made when a control first needs it: controls that get their parent right away, as the
     // form reader's do, never wait on it, and the program starts without making it.
-    if (!Waiting() && IsFormClassRegistered())
+    if (!Waiting() && IsFormClassRegistered()) {
         Waiting().reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                         GetModuleHandleW(nullptr), nullptr));
+        if (!Waiting())
+            RaiseLastError("Windows hat das verborgene Fenster für Steuerelemente nicht angelegt");
+    }
     return Waiting().get();
 }
 

@@ -3,6 +3,7 @@
 #include "FormClass.h"
 #include "SharedFonts.h"
 #include "WaitingWindow.h"
+#include "Win32Error.h"
 #include "runtime/win32/WideText.h"
 
 #include "framework/Platform.h"
@@ -19,9 +20,10 @@ void Initialize()
     INITCOMMONCONTROLSEX Controls{};
     Controls.dwSize = sizeof Controls;
     Controls.dwICC = ICC_STANDARD_CLASSES;
-    InitCommonControlsEx(&Controls);
+    if (!InitCommonControlsEx(&Controls))
+        RaiseLastError("Windows hat die Steuerelemente nicht bereitgestellt");
     if (!RegisterFormClass())
-        throw Exception("Windows hat die Fensterklasse des Programms nicht angenommen.");
+        RaiseLastError("Windows hat die Fensterklasse des Programms nicht angenommen");
 }
 
 bool IsInitialized() { return IsFormClassRegistered(); }
@@ -29,8 +31,15 @@ bool IsInitialized() { return IsFormClassRegistered(); }
 void RunEventLoop()
 {
     MSG Message{};
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0)
+    for (;;) {
+        const BOOL Got = GetMessageW(&Message, nullptr, 0, 0);
+        if (Got == 0)
+            return; // QuitEventLoop
+        // Without a message the program would end as if its window had been closed.
+        if (Got < 0)
+            RaiseLastError("Windows hat die Nachrichten des Programms nicht geliefert");
         DispatchThroughForms(Message);
+    }
 }
 
 void QuitEventLoop() { PostQuitMessage(0); }

@@ -4,6 +4,7 @@
 #include "ChildWindow.h"
 #include "FormClass.h"
 #include "WaitingWindow.h"
+#include "Win32Error.h"
 #include "Win32Icon.h"
 #include "WindowText.h"
 
@@ -42,9 +43,10 @@ bool MakeWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
     if (Handle.Window || !Handle.ClassName)
         return false;
-    if (Handle.Is<TForm>() ? !CreateFormWindow(Handle) : !CreateChildWindow(Handle, Parent))
-        throw Exception(Handle.Is<TForm>() ? "Windows hat das Fenster nicht angelegt."
-                                           : "Windows hat das Steuerelement nicht angelegt.");
+    if (Handle.Is<TForm>())
+        CreateFormWindow(Handle);
+    else
+        CreateChildWindow(Handle, Parent);
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETLIMITTEXT, Platform::EditTextLimit, 0); // typing beyond it sends EN_MAXTEXT
     MakeWaitingChildren(Handle);
@@ -205,7 +207,9 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     HWND ParentWindow = Parent ? Parent->Window : nullptr;
     if (MakeWindow(Handle, Parent))
         return;
-    ::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow());
+    // A made control always has a parent window, so no previous parent means Windows refused.
+    if (!::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow()))
+        RaiseLastError("Windows hat das Steuerelement nicht auf sein Fenster gesetzt");
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
     UpdateBounds(Handle);                                    // the new parent may have another density
     ApplyFont(Handle);                                       // the parent passes its font on
@@ -235,7 +239,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
         return;
     }
     if (!SetWindowTextW(Handle.Window, Wide.c_str()))
-        throw Exception("Der Text lässt sich nicht setzen.");
+        RaiseLastError("Windows hat den Text nicht angenommen");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
@@ -253,8 +257,12 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
 
 void SetColor(TWidgetHandle &Handle, TColor Color)
 {
+    SetLastError(0); // GDI may fail without a code: then the message says 0, not an older one
+    TOwnedBrush Brush(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
+    if (!IsSystemColor(Color) && !Brush)
+        RaiseLastError("Windows hat den Pinsel für die Farbe nicht angelegt");
     Handle.Color = Color;
-    Handle.OwnBrush.reset(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
+    Handle.OwnBrush = std::move(Brush);
     if (Handle.Window)
         InvalidateRect(Handle.Window, nullptr, TRUE);
 }
@@ -295,6 +303,7 @@ void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
     // Read-only boxes keep the focus and let the user select and copy.
+    Edit.RequireKind<TEdit>();
     if (!Edit.Window)
         return SetStyle(Edit, ES_READONLY, ReadOnly);
     SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
@@ -304,12 +313,14 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Two jobs on Win32: the pair, and the label's place right before its box among the windows
     // (or in the order they wait to be made in), where screen readers look for the box's name.
+    Label.RequireKind<TLabel>();
     Pair(Label, Box);
     PlaceBeforeItsBox(Label);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 {
+    Form.RequireKind<TForm>();
     TOwnedIcon Small = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXSMICON));
     TOwnedIcon Big = CreateIconOfSize(Icon, GetSystemMetrics(SM_CXICON));
     std::swap(Form.SmallIcon, Small);

@@ -46,8 +46,9 @@ struct TWidgetHandle : TControlOfKind {
     int Dpi = 0;
 };
 
-// Makes Window lead to Handle, and Handle to Window.
-void AttachHandle(HWND Window, TWidgetHandle &Handle);
+// Makes Window lead to Handle, and Handle to Window; false, with nothing changed, when Windows
+// refuses (GetLastError says why).
+bool AttachHandle(HWND Window, TWidgetHandle &Handle);
 // Window is being destroyed: it no longer leads to Handle, and Handle has no window.
 void DetachHandle(TWidgetHandle &Handle);
 // The handle of one of the framework's windows, or nullptr for any other window.

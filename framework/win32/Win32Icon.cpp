@@ -1,5 +1,7 @@
 #include "Win32Icon.h"
 
+#include "Win32Error.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -81,8 +83,12 @@ TOwnedIcon CreateIconOfSize(const TIcon &Icon, int Size)
     // Made from the resource form in one step: under Wine in half the time of making both bitmaps
     // and the icon from them.
     std::vector<std::uint8_t> Resource = IconResource(Resampled(Icon, Size), Size);
-    return TOwnedIcon(CreateIconFromResourceEx(Resource.data(), static_cast<DWORD>(Resource.size()), TRUE, 0x00030000,
-                                               Size, Size, LR_DEFAULTCOLOR));
+    SetLastError(0); // GDI may fail without a code: then the message says 0, not an older one
+    TOwnedIcon Made(CreateIconFromResourceEx(Resource.data(), static_cast<DWORD>(Resource.size()), TRUE, 0x00030000,
+                                             Size, Size, LR_DEFAULTCOLOR));
+    if (!Made)
+        RaiseLastError("Windows hat das Symbol des Fensters nicht angelegt");
+    return Made;
 }
 
 void SendIcons(const TWidgetHandle &Form)

@@ -2,8 +2,10 @@
 // end-to-end tests of the Windows build. Under Wine a text put on the X clipboard reaches the
 // program's clipboard only some time later; set here, it is there before the program pastes.
 #include "framework/win32/Clipboard.h"
+#include "runtime/Exception.h"
 #include "runtime/win32/WideText.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -22,7 +24,11 @@ std::string ReadInput()
 
 int wmain()
 {
-    const std::wstring Text = ToWide(ReadInput());
-    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-    return Clipboard.IsOpen() && Clipboard.SetText(Text) ? 0 : 1;
+    try {
+        TOpenClipboard(nullptr, ClipboardAttempts).SetText(ToWide(ReadInput()));
+        return 0;
+    } catch (const Exception &Error) {
+        std::fprintf(stderr, "set-clipboard: %s\n", Error.Message().c_str());
+        return 1;
+    }
 }

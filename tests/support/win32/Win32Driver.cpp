@@ -8,6 +8,7 @@
 #include "framework/win32/Dispatch.h"
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Owned.h"
+#include "runtime/Exception.h"
 #include "runtime/win32/WideText.h"
 
 #include <oleacc.h>
@@ -41,6 +42,7 @@ struct TStroke {
     wchar_t Typed = 0;
 };
 
+// A switch without a default, so that the compiler names a key that has no stroke yet.
 TStroke StrokeOf(TKey Key)
 {
     switch (Key) {
@@ -69,6 +71,7 @@ TStroke StrokeOf(TKey Key)
     case TKey::KeypadDecimalComma:
         return {VK_DECIMAL, false, false, false, L','};
     }
+    ADD_FAILURE() << "no stroke for key " << static_cast<int>(Key);
     return {0};
 }
 
@@ -107,13 +110,6 @@ public:
 private:
     BYTE FSaved[256];
 };
-
-bool IsOpenOrFail(const TOpenClipboard &Clipboard)
-{
-    if (!Clipboard.IsOpen())
-        ADD_FAILURE() << "the clipboard stays locked";
-    return Clipboard.IsOpen();
-}
 
 } // namespace
 
@@ -187,8 +183,12 @@ void TypeInto(TWinControl &Control, const AnsiString &Text)
 void Press(TKey Key)
 {
     const TStroke Stroke = StrokeOf(Key);
-    THeldModifiers Held(Stroke);
     HWND Target = FocusOrActiveWindow();
+    if (!Target) { // a message posted to no window would go to the thread and reach no control
+        ADD_FAILURE() << "no window takes keys";
+        return;
+    }
+    THeldModifiers Held(Stroke);
     if (Stroke.Control)
         PostKey(Target, VK_CONTROL, true);
     if (Stroke.Shift)
@@ -308,18 +308,21 @@ const char *const DesignedFaceInUse = "MS Shell Dlg";
 
 AnsiString ClipboardText()
 {
-    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-    if (!IsOpenOrFail(Clipboard))
+    try {
+        return FromWide(TOpenClipboard(nullptr, ClipboardAttempts).Text().value_or(L""));
+    } catch (const Exception &Error) {
+        ADD_FAILURE() << "the clipboard's text could not be read: " << Error.Message();
         return "";
-    return FromWide(Clipboard.Text().value_or(L""));
+    }
 }
 
 void SetClipboardText(const AnsiString &Text)
 {
-    const std::wstring Wide = ToWide(Text);
-    const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
-    if (IsOpenOrFail(Clipboard) && !Clipboard.SetText(Wide))
-        ADD_FAILURE() << "the clipboard did not take the text";
+    try {
+        TOpenClipboard(nullptr, ClipboardAttempts).SetText(ToWide(Text));
+    } catch (const Exception &Error) {
+        ADD_FAILURE() << "the clipboard did not take the text: " << Error.Message();
+    }
 }
 
 AnsiString AccessibleName(const TControl &Control)
