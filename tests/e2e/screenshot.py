@@ -24,20 +24,22 @@ def main(target, *settings):
     server = WestonServer() if wayland else XServer(screen="1920x1200x24")
     settings = [setting for setting in settings if setting != "WAYLAND=1"]
     config = wine_dpi = None
+    theme = {}
     try:
         for setting in settings:
             name, _, value = setting.partition("=")
             server.env[name] = value
         if server.env.pop("DARK", None):
             config = dark_theme_config()
-            server.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
+            # For the program alone: it gets a home of its own, and settings that its environment names.
+            theme = {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": config}
         wine_dpi = server.env.pop("WINE_DPI", None)
         scale = float(server.env.get("QT_SCALE_FACTOR", "1"))
         if wine_dpi:
             set_wine_density(server.env, wine_dpi)
             scale = int(wine_dpi) / 96
         program = WaylandProgram if wayland else Program
-        app = program(server, "de_DE.UTF-8", scale=scale)
+        app = program(server, "de_DE.UTF-8", scale=scale, env=theme)
         try:
             app.click_on("edtWwert")
             app.type("120,5")
