@@ -83,7 +83,7 @@ TEST(FormatFloat, UsesAMultiByteSeparator) { EXPECT_EQ(FormatFloat("0.00", 1.5L,
 
 TEST(FormatFloat, RefusesPatternsItDoesNotSupport)
 {
-    for (const char *Pattern : {"", "0.", "#.##", "0,00", "00.00", "0.0#", "0.00e+0", ".00"}) {
+    for (const char *Pattern : {"", "0.", "#.##", "0,00", "00.00", "0.0#", "0.#0", "0.00e+0", ".00"}) {
         try {
             FormatFloat(Pattern, 1.0L, Point);
             FAIL() << "accepted pattern \"" << Pattern << "\"";
