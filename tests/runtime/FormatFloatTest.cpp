@@ -66,10 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FormatFloatFormats, ::testing::Values(
 
 TEST(FormatFloat, HandlesTheLargestValuesWithoutLosingDigits)
 {
-    const AnsiString Text = FormatFloat("0.00", std::numeric_limits<long double>::max(), Point);
-    EXPECT_EQ(Text.size(), 4933u + 3u);
-    EXPECT_EQ(Text.substr(0, 6), "118973");
-    EXPECT_EQ(Text.substr(Text.size() - 3), ".00");
+    for (const std::size_t Decimals : {2u, 100u}) {
+        const AnsiString Pattern = "0." + AnsiString(Decimals, '0');
+        const AnsiString Text = FormatFloat(Pattern, std::numeric_limits<long double>::max(), Point);
+        EXPECT_EQ(Text.size(), 4933u + 1u + Decimals);
+        EXPECT_EQ(Text.substr(0, 6), "118973");
+        EXPECT_EQ(Text.substr(Text.size() - Decimals - 1), Pattern.substr(1));
+    }
 }
 
 TEST(FormatFloat, ShowsNonFiniteValuesByName)
