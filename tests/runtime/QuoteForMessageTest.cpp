@@ -1,4 +1,5 @@
 #include "runtime/QuoteForMessage.h"
+#include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"surrogate", "\xED\xA0\x80", Quoted("\uFFFD\uFFFD\uFFFD")},
     TQuote{"beyond U+10FFFF", "\xF4\x90\x80\x80", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
     TQuote{"truncated at the end", "1\xE2\x82", Quoted("1\uFFFD\uFFFD")},
+    // The first and last character of each length, and the forms just past them.
+    TQuote{"smallest two-byte character", "\xC2\x80", Quoted("[U+0080]")},
+    TQuote{"largest two-byte character", "\xDF\xBF", Isolated("\u07FF")},
+    TQuote{"smallest three-byte character", "\xE0\xA0\x80", Isolated("\u0800")},
+    TQuote{"overlong three-byte form", "\xE0\x9F\xBF", Quoted("\uFFFD\uFFFD\uFFFD")},
+    TQuote{"last surrogate", "\xED\xBF\xBF", Quoted("\uFFFD\uFFFD\uFFFD")},
+    TQuote{"first character after the surrogates", "\xEE\x80\x80", Quoted("\uE000")},
+    TQuote{"smallest four-byte character", "\xF0\x90\x80\x80", Quoted("\U00010000")},
+    TQuote{"overlong four-byte form", "\xF0\x8F\xBF\xBF", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
     // Forty characters, not bytes; a bracket and a CR LF count as one.
     TQuote{"forty ASCII", std::string(40, 'x'), Quoted(std::string(40, 'x'))},
     TQuote{"forty-one ASCII", std::string(41, 'x'), Quoted(std::string(40, 'x'), "…")},
@@ -93,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"variation selector", std::string(39, 'x') + "\u2764\uFE0F", Quoted(std::string(39, 'x'), "…")},
     TQuote{"nothing but marks", Repeated("\u0301", 45), Quoted(Repeated("\u0301", 40), "…")}));
 // clang-format on
+
+// Each block of marks that cling to the letter before them, by its first and last code point.
+TEST(QuoteForMessage, NeverCutsALetterFromAMarkOfAnyBlock)
+{
+    for (const char32_t Mark : {0x0300, 0x036F, 0x1AB0, 0x1AFF, 0x1DC0, 0x1DFF, 0x20D0, 0x20FF, 0xFE00, 0xFE0F, 0xFE20,
+                                0xFE2F, 0x1F3FB, 0x1F3FF}) {
+        std::string Text = std::string(39, 'x') + "e";
+        AppendUtf8(Text, Mark);
+        EXPECT_EQ(QuoteForMessage(Text), Quoted(std::string(39, 'x'), "…"))
+            << std::hex << "U+" << static_cast<unsigned>(Mark);
+    }
+}
 
 TEST(QuoteForMessage, ReadsOnlyTheStartOfAHugeText)
 {
