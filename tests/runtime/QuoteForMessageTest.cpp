@@ -116,6 +116,17 @@ TEST(QuoteForMessage, NeverCutsALetterFromAMarkOfAnyBlock)
     }
 }
 
+// The letters and signs right after those blocks are characters of their own, cut like any other.
+TEST(QuoteForMessage, CutsBeforeACharacterRightAfterABlockOfMarks)
+{
+    for (const char32_t Next : {0x0370, 0x1E00, 0x2100, 0xFE10, 0xFE30, 0x1F400}) {
+        std::string Text = std::string(39, 'x') + "e";
+        AppendUtf8(Text, Next);
+        EXPECT_EQ(QuoteForMessage(Text), Quoted(std::string(39, 'x') + "e", "…"))
+            << std::hex << "U+" << static_cast<unsigned>(Next);
+    }
+}
+
 TEST(QuoteForMessage, ReadsOnlyTheStartOfAHugeText)
 {
     const std::string Text = std::string(1 << 20, '0') + "\xFF";
