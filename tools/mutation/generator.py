@@ -40,6 +40,7 @@ class Mutant:
     replacement: str
     change: str  # what the fault is, e.g. "`<` -> `<=`"
     line_text: str  # the line, stripped: with path and change, names the mutant across edits
+    line_before: str  # the nearest line above with text, stripped: tells repeated lines apart
 
     def apply(self, source):
         return source[: self.start] + self.replacement + source[self.end :]
@@ -47,6 +48,11 @@ class Mutant:
     @property
     def key(self):
         return (self.path, self.line_text, self.change)
+
+    @property
+    def place(self):
+        """The key with the line before: what an equivalent's record names."""
+        return self.key + (self.line_before,)
 
 
 def _matching_brackets(tokens):
@@ -115,6 +121,7 @@ class _Reader:
                 replacement,
                 change,
                 self.lines[token.line - 1].strip(),
+                next((line.strip() for line in reversed(self.lines[: token.line - 1]) if line.strip()), ""),
             )
         )
 

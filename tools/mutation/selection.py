@@ -77,13 +77,15 @@ def merge_base(repository, branch="main"):
 
 
 def read_equivalents(path):
-    """The listed equivalent mutants as keys (path, line text, change): {key: reason}.
+    """The listed equivalent mutants as {(path, line text, change, line before): reason}.
 
     The file holds one record per blank-line-separated block:
         runtime/FormatFloat.cpp
+            after: std::size_t Pos = Digits.size();
             line: while (Pos > 0) {
             change: `>` -> `>=`
             why: ...
+    "after" is the nearest line above with text, which tells a repeated line's places apart.
     """
     equivalents = {}
     if not Path(path).exists():
@@ -95,11 +97,11 @@ def read_equivalents(path):
             continue
         fields = {}
         for line in lines[1:]:
-            name, _, value = line.strip().partition(": ")
+            name, _, value = line.strip().partition(":")
             fields[name] = value.strip()
-        if not {"line", "change", "why"} <= fields.keys():
-            raise ValueError(f"{path}: a record needs line, change and why:\n{block}")
-        equivalents[(lines[0].strip(), fields["line"], fields["change"])] = fields["why"]
+        if not {"after", "line", "change", "why"} <= fields.keys():
+            raise ValueError(f"{path}: a record needs after, line, change and why:\n{block}")
+        equivalents[(lines[0].strip(), fields["line"], fields["change"], fields["after"])] = fields["why"]
     return equivalents
 
 

@@ -160,14 +160,24 @@ class EquivalentsTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             listing = Path(folder) / "equivalents.txt"
             listing.write_text(
-                "# comment\n\nruntime/Sample.cpp\n    line: return Value <= Bounds[1];\n"
+                "# comment\n\nruntime/Sample.cpp\n    after: return false;\n    line: return Value <= Bounds[1];\n"
                 "    change: `<=` -> `<`\n    why: the bounds never meet\n",
                 encoding="utf-8",
             )
+            equivalents = selection.read_equivalents(listing)
             self.assertEqual(
-                selection.read_equivalents(listing),
-                {("runtime/Sample.cpp", "return Value <= Bounds[1];", "`<=` -> `<`"): "the bounds never meet"},
+                equivalents,
+                {("runtime/Sample.cpp", "return Value <= Bounds[1];", "`<=` -> `<`", "return false;"): "the bounds never meet"},
             )
+            # It names that mutant of the fixture, wherever its lines stand, and no other.
+            source = "\n\n" + FIXTURE.read_text(encoding="utf-8")
+            named = [m for m in mutants_of("runtime/Sample.cpp", source, 10) if m.place in equivalents]
+            self.assertEqual([(m.line, m.change) for m in named], [(19, "`<=` -> `<`")])
+
+    def test_a_repeated_line_is_told_apart_by_the_line_before_it(self):
+        source = "int F(int A)\n{\n    if (A)\n        return 1;\n    if (!A)\n        return 1;\n    return 2;\n}\n"
+        removed = [m for m in mutants_of("runtime/Sample.cpp", source, 10) if m.change == "removed `return`"]
+        self.assertEqual([(m.line, m.line_before) for m in removed], [(4, "if (A)"), (6, "if (!A)")])
 
 
 if __name__ == "__main__":
