@@ -152,10 +152,32 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"text after the end", "object TestForm: TTestForm\nend\nend\n", 3, "nach dem letzten"},
     TBadDescription{"wrong form class", "object TestForm: TOtherForm\nend\n", 1, "nicht für TTestForm"},
     TBadDescription{"empty description", "\n  \n", 2, "leer"},
+    TBadDescription{"no object keyword", "objekt TestForm: TTestForm\nend\n", 1, "„object“ erwartet"},
+    TBadDescription{"text after a class name", "object TestForm: TTestForm extra\nend\n", 1, "unerwarteter Text „extra“"},
+    TBadDescription{"name that starts with a digit", "object 9Form: TTestForm\nend\n", 1, "ein Name erwartet"},
+    TBadDescription{"dotted name", "object TestForm: TTestForm\n  object edt.Value: TEdit\n  end\nend\n", 2, "„:“ erwartet"},
     TBadDescription{"duplicate name",
                     "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n  object edtValue: TEdit\n  end\nend\n", 4,
                     "schon vergeben"}));
 // clang-format on
+
+// As a description saved on Windows or edited by hand may come: CR LF line ends, tabs, trailing
+// blanks.
+TEST(FormReader, ReadsWindowsLineEndsAndTrailingBlanks)
+{
+    const auto Form = Read("object TestForm: TTestForm \r\n"
+                           "\tCaption = 'Titel'\t\r\n"
+                           "  object lblValue: TLabel\r\n"
+                           "  end  \r\n"
+                           "  object edtValue: TEdit\r\n"
+                           "    Left = 7 \r\n"
+                           "  end\r\n"
+                           "  object btnGo: TButton\r\n"
+                           "  end\r\n"
+                           "end \r\n");
+    EXPECT_EQ(Form->Caption(), "Titel");
+    EXPECT_EQ(Form->edtValue->Left(), 7);
+}
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
 {
