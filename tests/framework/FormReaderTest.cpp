@@ -117,6 +117,12 @@ const std::string UnclosedString = With("    Text = 'abc");
 const std::string UnknownHandlerOnEdit = With("    OnClick = btnGoClick");
 const std::string UnknownColor = With("    Color = clPurple");
 const std::string BadCharacterCode = With("    Text = #55296");
+const std::string LastSurrogateCode = With("    Text = #57343");
+const std::string CodeBeyondUnicode = With("    Text = #1114112");
+const std::string TwoValues = With("    Left = 5 6");
+const std::string NoValue = With("    Left =");
+const std::string TooLargeInteger = With("    Left = 99999999999999999999");
+const std::string TextAfterString = With("    Text = 'a' b");
 
 // One case a line.
 // clang-format off
@@ -128,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"handler on a control without the event", UnknownHandlerOnEdit.c_str(), 3, "unbekannte Eigenschaft „OnClick“"},
     TBadDescription{"unknown colour", UnknownColor.c_str(), 3, "unbekannte Farbe"},
     TBadDescription{"surrogate character code", BadCharacterCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"last surrogate character code", LastSurrogateCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"character code beyond Unicode", CodeBeyondUnicode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"two values", TwoValues.c_str(), 3, "unerwarteter Text „6“"},
+    TBadDescription{"no value", NoValue.c_str(), 3, "ein Wert erwartet"},
+    TBadDescription{"integer too large", TooLargeInteger.c_str(), 3, "keine gültige ganze Zahl"},
+    TBadDescription{"text after a string", TextAfterString.c_str(), 3, "unerwarteter Text „b“"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -177,6 +189,18 @@ TEST(FormReader, ReadsWindowsLineEndsAndTrailingBlanks)
                            "end \r\n");
     EXPECT_EQ(Form->Caption(), "Titel");
     EXPECT_EQ(Form->edtValue->Left(), 7);
+}
+
+// Character codes up to the last of Unicode, on both sides of the surrogates.
+TEST(FormReader, ReadsCharacterCodesUpToTheLastOfUnicode)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  Caption = #55295#57344#1114111\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->Caption(), "\uD7FF\uE000\U0010FFFF");
 }
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
