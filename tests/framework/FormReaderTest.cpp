@@ -123,6 +123,9 @@ const std::string TwoValues = With("    Left = 5 6");
 const std::string NoValue = With("    Left =");
 const std::string TooLargeInteger = With("    Left = 99999999999999999999");
 const std::string TextAfterString = With("    Text = 'a' b");
+const std::string IntegerBeyondTheRange = With("    Left = 1000001");
+const std::string IntegerBelowTheRange = With("    Left = -1000001");
+const std::string NumberForText = With("    Text = 5");
 
 // One case a line.
 // clang-format off
@@ -140,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"no value", NoValue.c_str(), 3, "ein Wert erwartet"},
     TBadDescription{"integer too large", TooLargeInteger.c_str(), 3, "keine gültige ganze Zahl"},
     TBadDescription{"text after a string", TextAfterString.c_str(), 3, "unerwarteter Text „b“"},
+    TBadDescription{"integer beyond the range", IntegerBeyondTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
+    TBadDescription{"integer below the range", IntegerBelowTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
+    TBadDescription{"number for a text", NumberForText.c_str(), 3, "„Text“ erwartet eine Zeichenkette"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -201,6 +207,18 @@ TEST(FormReader, ReadsCharacterCodesUpToTheLastOfUnicode)
                            "  object btnGo: TButton\n  end\n"
                            "end\n");
     EXPECT_EQ(Form->Caption(), "\uD7FF\uE000\U0010FFFF");
+}
+
+// Places and sizes up to a million pixels either way.
+TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n    Left = -1000000\n    Top = 1000000\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->edtValue->Left(), -1'000'000);
+    EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
 }
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
