@@ -69,6 +69,8 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     EXPECT_EQ(Form->Caption(), "It's a #test");
     EXPECT_TRUE(Form->Font().Bold);
     EXPECT_TRUE(Form->Font().Italic);
+    EXPECT_FALSE(Form->Font().Underline); // only the styles the set names
+    EXPECT_FALSE(Form->Font().StrikeOut);
     ASSERT_NE(Form->lblValue, nullptr);
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
@@ -126,6 +128,10 @@ const std::string TextAfterString = With("    Text = 'a' b");
 const std::string IntegerBeyondTheRange = With("    Left = 1000001");
 const std::string IntegerBelowTheRange = With("    Left = -1000001");
 const std::string NumberForText = With("    Text = 5");
+const std::string StringForFlag = With("    ReadOnly = 'True'");
+const std::string WordForFlag = With("    ReadOnly = Yes");
+const std::string StyleWithoutSet = With("    Font.Style = fsBold");
+const std::string UnknownStyle = With("    Font.Style = [fsBold, fsBlink]");
 
 // One case a line.
 // clang-format off
@@ -146,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"integer beyond the range", IntegerBeyondTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
     TBadDescription{"integer below the range", IntegerBelowTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
     TBadDescription{"number for a text", NumberForText.c_str(), 3, "„Text“ erwartet eine Zeichenkette"},
+    TBadDescription{"string for a flag", StringForFlag.c_str(), 3, "„ReadOnly“ erwartet einen Bezeichner"},
+    TBadDescription{"word for a flag", WordForFlag.c_str(), 3, "„ReadOnly“ erwartet True oder False"},
+    TBadDescription{"style without brackets", StyleWithoutSet.c_str(), 3, "erwartet eine Menge"},
+    TBadDescription{"unknown style", UnknownStyle.c_str(), 3, "unbekannter Schriftstil „fsBlink“"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -219,6 +229,18 @@ TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
                            "end\n");
     EXPECT_EQ(Form->edtValue->Left(), -1'000'000);
     EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
+}
+
+// A colour is one of the named system colours or a number.
+TEST(FormReader, ReadsAColourGivenAsANumber)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  Color = 255\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->Color(), static_cast<TColor>(255));
 }
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
