@@ -132,6 +132,7 @@ const std::string StringForFlag = With("    ReadOnly = 'True'");
 const std::string WordForFlag = With("    ReadOnly = Yes");
 const std::string StyleWithoutSet = With("    Font.Style = fsBold");
 const std::string UnknownStyle = With("    Font.Style = [fsBold, fsBlink]");
+const std::string OtherCharset = With("    Font.Charset = ANSI_CHARSET");
 
 // One case a line.
 // clang-format off
@@ -156,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"word for a flag", WordForFlag.c_str(), 3, "„ReadOnly“ erwartet True oder False"},
     TBadDescription{"style without brackets", StyleWithoutSet.c_str(), 3, "erwartet eine Menge"},
     TBadDescription{"unknown style", UnknownStyle.c_str(), 3, "unbekannter Schriftstil „fsBlink“"},
+    TBadDescription{"another character set", OtherCharset.c_str(), 3, "nur DEFAULT_CHARSET"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -229,6 +231,21 @@ TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
                            "end\n");
     EXPECT_EQ(Form->edtValue->Left(), -1'000'000);
     EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
+}
+
+// The designed tab order and tab stops decide where the focus starts when the form is shown.
+TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
+{
+    for (const char *Lines : {"  end\n  object btnGo: TButton\n    TabOrder = 0\n",
+                              "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
+        const auto Form = Read((std::string("object TestForm: TTestForm\n"
+                                            "  object lblValue: TLabel\n  end\n"
+                                            "  object edtValue: TEdit\n") +
+                                Lines + "  end\nend\n")
+                                   .c_str());
+        Driver::ShowAndActivate(*Form);
+        EXPECT_EQ(Driver::FocusedControl(), Form->btnGo) << Lines;
+    }
 }
 
 // A colour is one of the named system colours or a number.
