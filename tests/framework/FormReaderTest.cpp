@@ -158,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"style without brackets", StyleWithoutSet.c_str(), 3, "erwartet eine Menge"},
     TBadDescription{"unknown style", UnknownStyle.c_str(), 3, "unbekannter Schriftstil „fsBlink“"},
     TBadDescription{"another character set", OtherCharset.c_str(), 3, "nur DEFAULT_CHARSET"},
+    TBadDescription{"control inside a label",
+                    "object TestForm: TTestForm\n  object lblValue: TLabel\n    object edtValue: TEdit\n    end\n  end\nend\n", 3,
+                    "TLabel kann keine Steuerelemente enthalten"},
+    TBadDescription{"nested control without field",
+                    "object TestForm: TTestForm\n  object edtValue: TEdit\n    object edtOther: TEdit\n    end\n  end\nend\n", 3,
+                    "„edtOther“ ist kein Feld von TTestForm"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -246,6 +252,19 @@ TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
         Driver::ShowAndActivate(*Form);
         EXPECT_EQ(Driver::FocusedControl(), Form->btnGo) << Lines;
     }
+}
+
+// A control described inside another is made on it.
+TEST(FormReader, MakesANestedControlOnItsContainer)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n"
+                           "    object btnGo: TButton\n    end\n"
+                           "  end\n"
+                           "end\n");
+    ASSERT_NE(Form->btnGo, nullptr);
+    EXPECT_EQ(Form->btnGo->Parent(), Form->edtValue);
 }
 
 // A colour is one of the named system colours or a number.
