@@ -18,6 +18,13 @@ TEST(IconFromXpm, DecodesColoursAndTransparencyRowByRow)
               (std::vector<std::uint32_t>{0xFFFF0000, 0x00000000, 0xFF0A1B2C, 0xFF0A1B2C, 0xFF0A1B2C, 0xFFFF0000}));
 }
 
+// Every hexadecimal digit, in either case, at every place of a colour.
+TEST(IconFromXpm, ReadsEveryHexadecimalDigit)
+{
+    const char *const Xpm[] = {"4 1 4 1", "a c #012345", "b c #6789ab", "c c #cdefAB", "d c #CDEF09", "abcd"};
+    EXPECT_EQ(IconFromXpm(Xpm).Pixels, (std::vector<std::uint32_t>{0xFF012345, 0xFF6789AB, 0xFFCDEFAB, 0xFFCDEF09}));
+}
+
 struct TBadXpm {
     const char *What;
     std::vector<const char *> Lines;
