@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, IconFromXpmRefuses, ::testing::Values(
     TBadXpm{"two characters a pixel", {"1 1 1 2", "aa c None", "aa"}, "nur ein Zeichen je Bildpunkt wird unterstützt"},
     TBadXpm{"a hotspot in the header", {"1 1 1 1 0 0", "a c None", "a"}, "nur ein Zeichen je Bildpunkt wird unterstützt"},
     TBadXpm{"a missing colour", {"1 1 2 1", "a c None"}, "es fehlen Farben"},
+    TBadXpm{"only a header", {"1 1 1 1"}, "es fehlen Farben"},
     TBadXpm{"a monochrome key", {"1 1 1 1", "a m #000000", "a"}, "nur Farben der Form „c #RRGGBB“ oder „c None“ werden unterstützt"},
     TBadXpm{"a colour name", {"1 1 1 1", "a c red", "a"}, "unbekannte Farbe in „a c red“"},
     TBadXpm{"a short colour", {"1 1 1 1", "a c #FFF", "a"}, "unbekannte Farbe in „a c #FFF“"},
