@@ -172,4 +172,20 @@ TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
     EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
 }
 
+// A font that names only its face is upright and of normal weight.
+TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
+{
+    TForm Plain(nullptr);
+    auto *Edit = new TEdit(&Plain);
+    Edit->SetParent(&Plain);
+    TFont Face;
+    Face.Name = "Tahoma";
+    Plain.SetFont(Face);
+    Driver::ShowAndActivate(Plain);
+    const Driver::TFontInUse Font = Driver::FontInUse(*Edit);
+    EXPECT_EQ(Font.Name, "Tahoma");
+    EXPECT_FALSE(Font.Bold);
+    EXPECT_FALSE(Font.Italic);
+}
+
 } // namespace

@@ -26,4 +26,17 @@ TEST(ConformanceBeforeInitialize, EveryControlAndRunFailWithOneMessage)
     }
 }
 
+// An error before the desktop is reached, such as no display, cannot go to a box: it is one line
+// on standard error, the program's name before the message, and nothing else is touched.
+TEST(ConformanceBeforeInitialize, AnErrorGoesToStandardErrorAsOneLine)
+{
+    ::testing::internal::CaptureStderr();
+    Application->ShowException(Exception("Kein Bildschirm."));
+    const std::string Written = ::testing::internal::GetCapturedStderr();
+    const std::string Ending = ": Kein Bildschirm.\n";
+    ASSERT_GT(Written.size(), Ending.size());
+    EXPECT_EQ(Written.substr(Written.size() - Ending.size()), Ending);
+    EXPECT_EQ(Written.find('\n'), Written.size() - 1);
+}
+
 } // namespace

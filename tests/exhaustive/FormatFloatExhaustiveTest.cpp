@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -69,6 +70,33 @@ TEST_P(EveryFloatTie, AndBothNeighboursMatchTheReference)
 INSTANTIATE_TEST_SUITE_P(Patterns, EveryFloatTie, ::testing::Values(2, 0),
                          [](const auto &Info) { return "Decimals" + std::to_string(Info.param); });
 // clang-format on
+
+// 2^-k has k decimals, the last of them a 5: it is a tie for k - 1 decimals, down to the
+// subnormals and the smallest normal numbers, whose ties the bits give differently. Each power of
+// two down to the smallest double and its triple, on both sides of zero, and zero, at the
+// decimals of the tie and one either side.
+TEST(FormatFloatDeepTies, PowersOfTwoAndZeroMatchTheReferenceAtEveryDepth)
+{
+    constexpr int Deepest = 1074; // the smallest subnormal double is 2^-1074
+    ExpectNoFailures(Failures(
+        3 * Deepest,
+        [](std::uint64_t Index) -> std::optional<std::string> {
+            const int Exponent = static_cast<int>(Index / 3) + 1;
+            const int Decimals = std::max(0, Exponent - 2 + static_cast<int>(Index % 3));
+            const AnsiString Pattern =
+                Decimals == 0 ? AnsiString("0") : "0." + AnsiString(static_cast<std::size_t>(Decimals), '0');
+            const long double Power = std::ldexp(1.0L, -Exponent);
+            for (const long double Value : {Power, -Power, 3 * Power, 0.0L}) {
+                const AnsiString Formatted = FormatFloat(Pattern, Value, Point);
+                const std::string Expected = ReferenceFixed(Value, Decimals);
+                if (Formatted != Expected)
+                    return "2^-" + std::to_string(Exponent) + " times " + std::to_string(Value / Power) + " with " +
+                           std::to_string(Decimals) + " decimals: " + Formatted + " instead of " + Expected;
+            }
+            return std::nullopt;
+        },
+        AllocatingWorkers()));
+}
 
 template <typename TRandom>
 void ExpectRandomMatch(std::uint64_t Count, TRandom Random, unsigned Workers = AllocatingWorkers())

@@ -69,6 +69,8 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     EXPECT_EQ(Form->Caption(), "It's a #test");
     EXPECT_TRUE(Form->Font().Bold);
     EXPECT_TRUE(Form->Font().Italic);
+    EXPECT_FALSE(Form->Font().Underline); // only the styles the set names
+    EXPECT_FALSE(Form->Font().StrikeOut);
     ASSERT_NE(Form->lblValue, nullptr);
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
@@ -117,6 +119,20 @@ const std::string UnclosedString = With("    Text = 'abc");
 const std::string UnknownHandlerOnEdit = With("    OnClick = btnGoClick");
 const std::string UnknownColor = With("    Color = clPurple");
 const std::string BadCharacterCode = With("    Text = #55296");
+const std::string LastSurrogateCode = With("    Text = #57343");
+const std::string CodeBeyondUnicode = With("    Text = #1114112");
+const std::string TwoValues = With("    Left = 5 6");
+const std::string NoValue = With("    Left =");
+const std::string TooLargeInteger = With("    Left = 99999999999999999999");
+const std::string TextAfterString = With("    Text = 'a' b");
+const std::string IntegerBeyondTheRange = With("    Left = 1000001");
+const std::string IntegerBelowTheRange = With("    Left = -1000001");
+const std::string NumberForText = With("    Text = 5");
+const std::string StringForFlag = With("    ReadOnly = 'True'");
+const std::string WordForFlag = With("    ReadOnly = Yes");
+const std::string StyleWithoutSet = With("    Font.Style = fsBold");
+const std::string UnknownStyle = With("    Font.Style = [fsBold, fsBlink]");
+const std::string OtherCharset = With("    Font.Charset = ANSI_CHARSET");
 
 // One case a line.
 // clang-format off
@@ -128,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"handler on a control without the event", UnknownHandlerOnEdit.c_str(), 3, "unbekannte Eigenschaft „OnClick“"},
     TBadDescription{"unknown colour", UnknownColor.c_str(), 3, "unbekannte Farbe"},
     TBadDescription{"surrogate character code", BadCharacterCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"last surrogate character code", LastSurrogateCode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"character code beyond Unicode", CodeBeyondUnicode.c_str(), 3, "Zeichencode"},
+    TBadDescription{"two values", TwoValues.c_str(), 3, "unerwarteter Text „6“"},
+    TBadDescription{"no value", NoValue.c_str(), 3, "ein Wert erwartet"},
+    TBadDescription{"integer too large", TooLargeInteger.c_str(), 3, "keine gültige ganze Zahl"},
+    TBadDescription{"text after a string", TextAfterString.c_str(), 3, "unerwarteter Text „b“"},
+    TBadDescription{"integer beyond the range", IntegerBeyondTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
+    TBadDescription{"integer below the range", IntegerBelowTheRange.c_str(), 3, "„Left“ erwartet eine ganze Zahl"},
+    TBadDescription{"number for a text", NumberForText.c_str(), 3, "„Text“ erwartet eine Zeichenkette"},
+    TBadDescription{"string for a flag", StringForFlag.c_str(), 3, "„ReadOnly“ erwartet einen Bezeichner"},
+    TBadDescription{"word for a flag", WordForFlag.c_str(), 3, "„ReadOnly“ erwartet True oder False"},
+    TBadDescription{"style without brackets", StyleWithoutSet.c_str(), 3, "erwartet eine Menge"},
+    TBadDescription{"unknown style", UnknownStyle.c_str(), 3, "unbekannter Schriftstil „fsBlink“"},
+    TBadDescription{"another character set", OtherCharset.c_str(), 3, "nur DEFAULT_CHARSET"},
+    TBadDescription{"control inside a label",
+                    "object TestForm: TTestForm\n  object lblValue: TLabel\n    object edtValue: TEdit\n    end\n  end\nend\n", 3,
+                    "TLabel kann keine Steuerelemente enthalten"},
+    TBadDescription{"nested control without field",
+                    "object TestForm: TTestForm\n  object edtValue: TEdit\n    object edtOther: TEdit\n    end\n  end\nend\n", 3,
+                    "„edtOther“ ist kein Feld von TTestForm"},
     TBadDescription{"another designed density", "object TestForm: TTestForm\n  PixelsPerInch = 120\nend\n", 2,
                     "nur PixelsPerInch = 96"},
     TBadDescription{"text height that is no number", "object TestForm: TTestForm\n  TextHeight = 'hoch'\nend\n", 2,
@@ -152,10 +188,96 @@ INSTANTIATE_TEST_SUITE_P(Errors, FormReaderRejects, ::testing::Values(
     TBadDescription{"text after the end", "object TestForm: TTestForm\nend\nend\n", 3, "nach dem letzten"},
     TBadDescription{"wrong form class", "object TestForm: TOtherForm\nend\n", 1, "nicht für TTestForm"},
     TBadDescription{"empty description", "\n  \n", 2, "leer"},
+    TBadDescription{"no object keyword", "objekt TestForm: TTestForm\nend\n", 1, "„object“ erwartet"},
+    TBadDescription{"text after a class name", "object TestForm: TTestForm extra\nend\n", 1, "unerwarteter Text „extra“"},
+    TBadDescription{"name that starts with a digit", "object 9Form: TTestForm\nend\n", 1, "ein Name erwartet"},
+    TBadDescription{"dotted name", "object TestForm: TTestForm\n  object edt.Value: TEdit\n  end\nend\n", 2, "„:“ erwartet"},
     TBadDescription{"duplicate name",
                     "object TestForm: TTestForm\n  object edtValue: TEdit\n  end\n  object edtValue: TEdit\n  end\nend\n", 4,
                     "schon vergeben"}));
 // clang-format on
+
+// As a description saved on Windows or edited by hand may come: CR LF line ends, tabs, trailing
+// blanks.
+TEST(FormReader, ReadsWindowsLineEndsAndTrailingBlanks)
+{
+    const auto Form = Read("object TestForm: TTestForm \r\n"
+                           "\tCaption = 'Titel'\t\r\n"
+                           "  object lblValue: TLabel\r\n"
+                           "  end  \r\n"
+                           "  object edtValue: TEdit\r\n"
+                           "    Left = 7 \r\n"
+                           "  end\r\n"
+                           "  object btnGo: TButton\r\n"
+                           "  end\r\n"
+                           "end \r\n");
+    EXPECT_EQ(Form->Caption(), "Titel");
+    EXPECT_EQ(Form->edtValue->Left(), 7);
+}
+
+// Character codes up to the last of Unicode, on both sides of the surrogates.
+TEST(FormReader, ReadsCharacterCodesUpToTheLastOfUnicode)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  Caption = #55295#57344#1114111\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->Caption(), "\uD7FF\uE000\U0010FFFF");
+}
+
+// Places and sizes up to a million pixels either way.
+TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n    Left = -1000000\n    Top = 1000000\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->edtValue->Left(), -1'000'000);
+    EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
+}
+
+// The designed tab order and tab stops decide where the focus starts when the form is shown.
+TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
+{
+    for (const char *Lines : {"  end\n  object btnGo: TButton\n    TabOrder = 0\n",
+                              "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
+        const auto Form = Read((std::string("object TestForm: TTestForm\n"
+                                            "  object lblValue: TLabel\n  end\n"
+                                            "  object edtValue: TEdit\n") +
+                                Lines + "  end\nend\n")
+                                   .c_str());
+        Driver::ShowAndActivate(*Form);
+        EXPECT_EQ(Driver::FocusedControl(), Form->btnGo) << Lines;
+    }
+}
+
+// A control described inside another is made on it.
+TEST(FormReader, MakesANestedControlOnItsContainer)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n"
+                           "    object btnGo: TButton\n    end\n"
+                           "  end\n"
+                           "end\n");
+    ASSERT_NE(Form->btnGo, nullptr);
+    EXPECT_EQ(Form->btnGo->Parent(), Form->edtValue);
+}
+
+// A colour is one of the named system colours or a number.
+TEST(FormReader, ReadsAColourGivenAsANumber)
+{
+    const auto Form = Read("object TestForm: TTestForm\n"
+                           "  Color = 255\n"
+                           "  object lblValue: TLabel\n  end\n"
+                           "  object edtValue: TEdit\n  end\n"
+                           "  object btnGo: TButton\n  end\n"
+                           "end\n");
+    EXPECT_EQ(Form->Color(), static_cast<TColor>(255));
+}
 
 TEST(FormReader, AFailedReadLeavesNothingBehind)
 {

@@ -18,6 +18,13 @@ TEST(IconFromXpm, DecodesColoursAndTransparencyRowByRow)
               (std::vector<std::uint32_t>{0xFFFF0000, 0x00000000, 0xFF0A1B2C, 0xFF0A1B2C, 0xFF0A1B2C, 0xFFFF0000}));
 }
 
+// Every hexadecimal digit, in either case, at every place of a colour.
+TEST(IconFromXpm, ReadsEveryHexadecimalDigit)
+{
+    const char *const Xpm[] = {"4 1 4 1", "a c #012345", "b c #6789ab", "c c #cdefAB", "d c #CDEF09", "abcd"};
+    EXPECT_EQ(IconFromXpm(Xpm).Pixels, (std::vector<std::uint32_t>{0xFF012345, 0xFF6789AB, 0xFFCDEFAB, 0xFFCDEF09}));
+}
+
 struct TBadXpm {
     const char *What;
     std::vector<const char *> Lines;
@@ -50,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, IconFromXpmRefuses, ::testing::Values(
     TBadXpm{"two characters a pixel", {"1 1 1 2", "aa c None", "aa"}, "nur ein Zeichen je Bildpunkt wird unterstützt"},
     TBadXpm{"a hotspot in the header", {"1 1 1 1 0 0", "a c None", "a"}, "nur ein Zeichen je Bildpunkt wird unterstützt"},
     TBadXpm{"a missing colour", {"1 1 2 1", "a c None"}, "es fehlen Farben"},
+    TBadXpm{"only a header", {"1 1 1 1"}, "es fehlen Farben"},
     TBadXpm{"a monochrome key", {"1 1 1 1", "a m #000000", "a"}, "nur Farben der Form „c #RRGGBB“ oder „c None“ werden unterstützt"},
     TBadXpm{"a colour name", {"1 1 1 1", "a c red", "a"}, "unbekannte Farbe in „a c red“"},
     TBadXpm{"a short colour", {"1 1 1 1", "a c #FFF", "a"}, "unbekannte Farbe in „a c #FFF“"},

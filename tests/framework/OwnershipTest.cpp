@@ -107,6 +107,46 @@ TEST(TabOrder, SettingATabOrderMovesTheControlAndRenumbersTheOthers)
     Edits[2]->SetTabOrder(99);
     EXPECT_EQ(Edits[2]->TabOrder(), 2);
     ExpectTabGoesThrough({Edits[0], Edits[1], Edits[2]});
+    // Not a rotation of the order the controls were made in: only the chain set here gives it.
+    Edits[0]->SetTabOrder(1);
+    ExpectTabGoesThrough({Edits[1], Edits[0], Edits[2]});
+}
+
+// A control keeps its place when given the parent it has, and one that leaves its parent, by
+// being freed or taken off, leaves the tab chain: the others close up.
+TEST(TabOrder, AControlThatLeavesItsParentLeavesTheTabChain)
+{
+    TForm Form(nullptr);
+    TEdit *Edits[4];
+    for (auto &Edit : Edits) {
+        Edit = new TEdit(&Form);
+        Edit->SetParent(&Form);
+    }
+    Driver::ShowAndActivate(Form);
+    Edits[1]->SetParent(&Form);
+    EXPECT_EQ(Edits[1]->TabOrder(), 1);
+    ExpectTabGoesThrough({Edits[0], Edits[1], Edits[2], Edits[3]});
+    delete Edits[1];
+    EXPECT_EQ(Edits[2]->TabOrder(), 1);
+    Edits[3]->SetParent(nullptr);
+    EXPECT_EQ(Edits[3]->TabOrder(), -1);
+    Edits[2]->SetTabOrder(0);
+    EXPECT_EQ(Edits[0]->TabOrder(), 1);
+    ExpectTabGoesThrough({Edits[2], Edits[0]});
+    // A control added now takes the last place, in the real chain too.
+    auto *Late = new TEdit(&Form);
+    Late->SetParent(&Form);
+    EXPECT_EQ(Late->TabOrder(), 2);
+    ExpectTabGoesThrough({Edits[2], Edits[0], Late});
+}
+
+// Without a parent a control has no place in a tab chain, and asking for one changes nothing.
+TEST(TabOrder, AControlWithoutAParentHasNone)
+{
+    TEdit Lone(nullptr);
+    EXPECT_EQ(Lone.TabOrder(), -1);
+    Lone.SetTabOrder(0);
+    EXPECT_EQ(Lone.TabOrder(), -1);
 }
 
 // Setting the parent a control has already is no move: it keeps its place in the tab order, on

@@ -66,10 +66,13 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FormatFloatFormats, ::testing::Values(
 
 TEST(FormatFloat, HandlesTheLargestValuesWithoutLosingDigits)
 {
-    const AnsiString Text = FormatFloat("0.00", std::numeric_limits<long double>::max(), Point);
-    EXPECT_EQ(Text.size(), 4933u + 3u);
-    EXPECT_EQ(Text.substr(0, 6), "118973");
-    EXPECT_EQ(Text.substr(Text.size() - 3), ".00");
+    for (const std::size_t Decimals : {2u, 100u}) {
+        const AnsiString Pattern = "0." + AnsiString(Decimals, '0');
+        const AnsiString Text = FormatFloat(Pattern, std::numeric_limits<long double>::max(), Point);
+        EXPECT_EQ(Text.size(), 4933u + 1u + Decimals);
+        EXPECT_EQ(Text.substr(0, 6), "118973");
+        EXPECT_EQ(Text.substr(Text.size() - Decimals - 1), Pattern.substr(1));
+    }
 }
 
 TEST(FormatFloat, ShowsNonFiniteValuesByName)
@@ -83,7 +86,7 @@ TEST(FormatFloat, UsesAMultiByteSeparator) { EXPECT_EQ(FormatFloat("0.00", 1.5L,
 
 TEST(FormatFloat, RefusesPatternsItDoesNotSupport)
 {
-    for (const char *Pattern : {"", "0.", "#.##", "0,00", "00.00", "0.0#", "0.00e+0", ".00"}) {
+    for (const char *Pattern : {"", "0.", "#.##", "0,00", "00.00", "0.0#", "0.#0", "0.00e+0", ".00"}) {
         try {
             FormatFloat(Pattern, 1.0L, Point);
             FAIL() << "accepted pattern \"" << Pattern << "\"";

@@ -79,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteForMessageShows, ::testing::Values(
     TQuote{"truncated before a digit", "\xE2\x82" "5", Quoted("\uFFFD\uFFFD5")},
     TQuote{"truncated emoji before a letter", "\xF0\x9F\x98x", Quoted("\uFFFD\uFFFD\uFFFDx")},
     TQuote{"continuations after a whole character", "€\x82\xAC", Quoted("€\uFFFD\uFFFD")},
+    // The first and last character of each length, and the forms just past them.
+    TQuote{"smallest two-byte character", "\xC2\x80", Quoted("[U+0080]")},
+    TQuote{"largest two-byte character", "\xDF\xBF", Quoted("\u07FF")},
+    TQuote{"smallest three-byte character", "\xE0\xA0\x80", Quoted("\u0800")},
+    TQuote{"overlong three-byte form", "\xE0\x9F\xBF", Quoted("\uFFFD\uFFFD\uFFFD")},
+    TQuote{"first character after the surrogates", "\xEE\x80\x80", Quoted("\uE000")},
+    TQuote{"smallest four-byte character", "\xF0\x90\x80\x80", Quoted("\U00010000")},
+    TQuote{"overlong four-byte form", "\xF0\x8F\xBF\xBF", Quoted("\uFFFD\uFFFD\uFFFD\uFFFD")},
     // Forty characters, not bytes; a bracket and a CR LF count as one.
     TQuote{"forty ASCII", std::string(40, 'x'), Quoted(std::string(40, 'x'))},
     TQuote{"forty-one ASCII", std::string(41, 'x'), Quoted(std::string(40, 'x'), "…")},
@@ -154,6 +162,29 @@ TEST(QuoteForMessage, ShowsNoOverlongFormSurrogateOrValueBeyondUnicode)
                 ++Failures;
             }
         }
+    }
+}
+
+// Each block of marks that cling to the letter before them, by its first and last code point.
+TEST(QuoteForMessage, NeverCutsALetterFromAMarkOfAnyBlock)
+{
+    for (const char32_t Mark : {0x0300, 0x036F, 0x1AB0, 0x1AFF, 0x1DC0, 0x1DFF, 0x20D0, 0x20FF, 0xFE00, 0xFE0F, 0xFE20,
+                                0xFE2F, 0x1F3FB, 0x1F3FF}) {
+        std::string Text = std::string(39, 'x') + "e";
+        AppendUtf8(Text, Mark);
+        EXPECT_EQ(QuoteForMessage(Text), Quoted(std::string(39, 'x'), "…"))
+            << std::hex << "U+" << static_cast<unsigned>(Mark);
+    }
+}
+
+// The letters and signs right after those blocks are characters of their own, cut like any other.
+TEST(QuoteForMessage, CutsBeforeACharacterRightAfterABlockOfMarks)
+{
+    for (const char32_t Next : {0x0370, 0x1E00, 0x2100, 0xFE10, 0xFE30, 0x1F400}) {
+        std::string Text = std::string(39, 'x') + "e";
+        AppendUtf8(Text, Next);
+        EXPECT_EQ(QuoteForMessage(Text), Quoted(std::string(39, 'x') + "e", "…"))
+            << std::hex << "U+" << static_cast<unsigned>(Next);
     }
 }
 

@@ -1,0 +1,1 @@
+"""The mutation check: faults put one at a time into the product's C++ sources (see tools/mutate)."""
