@@ -72,7 +72,6 @@ protected:
 private:
     void ShutDown();
     TForm *FMainForm = nullptr;
-    AnsiString FTitle; // the error box's caption: the executable's name
 };
 
 extern TApplication *const Application;
