@@ -26,7 +26,7 @@ void TApplication::ShutDown()
 
 void TApplication::Run()
 {
-    Platform::RequireInitialized();
+    Framework::RequireInitialized();
     if (FMainForm) {
         FMainForm->Show();
         Platform::RunEventLoop();
@@ -81,11 +81,11 @@ bool RunShowingErrors(TObject *Sender, const std::function<void()> &Steps) noexc
     }
 }
 
-namespace Platform {
+namespace Framework {
 
 void RequireInitialized()
 {
-    if (!IsInitialized())
+    if (!Platform::IsInitialized())
         throw Exception("Application->Initialize() wurde nicht aufgerufen.");
 }
 
@@ -100,4 +100,4 @@ void FormClosed(TForm &Form) noexcept
         Application->Terminate();
 }
 
-} // namespace Platform
+} // namespace Framework
