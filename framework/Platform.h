@@ -63,10 +63,11 @@ namespace Platform {
 // While ShowErrorBox waits for the user, the backend goes on delivering events: painting, a move
 // to a monitor of another density, and whatever was posted before (a refused text's message, a
 // test driver's idle action). Its owner form takes no input, so none of its controls' handlers
-// run from the user; a form it does not own still does. So RunEventHandler, FormClosed and
-// ShowErrorBox itself (a second box over the first) may run inside it, and every function here
-// must work when called so. Which of the functions may raise, and what, is the error policy
-// above; TWidgetHandleDeleter never raises, because it runs in the controls' destructors.
+// run from the user; whether another form does is the toolkit's (Win32: yes, Qt: no), and the
+// framework counts on neither. So RunEventHandler, FormClosed and ShowErrorBox itself (a second
+// box over the first) may run inside it, and every function here must work when called so.
+// Which of the functions may raise, and what, is the error policy above; TWidgetHandleDeleter
+// never raises, because it runs in the controls' destructors.
 
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
@@ -164,15 +165,16 @@ void ShutDown();
 // would draw one with every button (Qt on Wayland). It stands over the middle of Owner, within the
 // screen, wherever the desktop lets a program place its windows (a Wayland compositor does not).
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner);
-// The executable's name without folder or extension. The one function that may come before
-// Initialize, and after a failed one: it needs no desktop.
+// The executable's name without folder or extension. Besides IsInitialized, the one function
+// that may come before Initialize, and after a failed one: it needs no desktop.
 AnsiString ProgramName();
 
 } // namespace Platform
 
 namespace Framework {
 
-// ---- Provided by the framework to a backend, which calls these from inside its event loop.
+// ---- Provided by the framework to a backend: RunEventHandler and FormClosed for what its event
+// loop delivers, RaiseTextTooLong there and in SetText.
 
 // Runs program code for an event. Whatever it throws is shown by Application and goes no
 // further, so that nothing unwinds through the toolkit's frames.
