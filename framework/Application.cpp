@@ -10,7 +10,7 @@
 // operating system, because the toolkit's own statics may be gone by the time static destructors run.
 TApplication *const Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr), FTitle(Platform::ProgramName()) {}
+TApplication::TApplication() : TComponent(nullptr) {}
 
 void TApplication::Initialize()
 {
@@ -26,7 +26,7 @@ void TApplication::ShutDown()
 
 void TApplication::Run()
 {
-    Platform::RequireInitialized();
+    Framework::RequireInitialized();
     if (FMainForm) {
         FMainForm->Show();
         Platform::RunEventLoop();
@@ -37,13 +37,16 @@ void TApplication::Run()
 
 void TApplication::Terminate() { Platform::QuitEventLoop(); }
 
+// The program's name is asked for here, when an error shows, never while statics are made: no
+// backend call comes before main (Platform.h, the order of calls).
 void TApplication::ShowException(const Exception &E)
 {
+    const AnsiString Title = Platform::ProgramName();
     if (!Platform::IsInitialized()) {
-        std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), E.Message().c_str());
+        std::fprintf(stderr, "%s: %s\n", Title.c_str(), E.Message().c_str());
         return;
     }
-    Platform::ShowErrorBox(FTitle, E.Message(), FMainForm ? &FMainForm->Handle() : nullptr);
+    Platform::ShowErrorBox(Title, E.Message(), FMainForm ? &FMainForm->Handle() : nullptr);
 }
 
 void TApplication::HandleException(TObject *)
@@ -78,11 +81,11 @@ bool RunShowingErrors(TObject *Sender, const std::function<void()> &Steps) noexc
     }
 }
 
-namespace Platform {
+namespace Framework {
 
 void RequireInitialized()
 {
-    if (!IsInitialized())
+    if (!Platform::IsInitialized())
         throw Exception("Application->Initialize() wurde nicht aufgerufen.");
 }
 
@@ -97,4 +100,4 @@ void FormClosed(TForm &Form) noexcept
         Application->Terminate();
 }
 
-} // namespace Platform
+} // namespace Framework

@@ -2,7 +2,7 @@
 
 #include "Platform.h"
 
-TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateForm, *this), clBtnFace)
+TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, Framework::CreateHandle(Platform::CreateForm, *this), clBtnFace)
 {}
 
 void TForm::SetIcon(const TIcon &Icon) { Platform::SetIcon(Handle(), Icon); }

@@ -7,8 +7,9 @@
 
 #include <functional>
 
-// A top-level window whose controls come from its form description. Left, Top, Width and Height
-// are its outer position and size; Caption is its title.
+// A top-level window whose controls come from its form description. Left and Top are its frame's
+// outer corner; what Width and Height size, the frame or the client area, is the backend's
+// (Platform::SetBounds states the rule). Caption is its title.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent *AOwner);
@@ -72,7 +73,6 @@ protected:
 private:
     void ShutDown();
     TForm *FMainForm = nullptr;
-    AnsiString FTitle; // the error box's caption: the executable's name
 };
 
 extern TApplication *const Application;

@@ -1,8 +1,12 @@
 #pragma once
 
-// The operations that a platform backend provides for the framework: the controls' half and the
-// application's half. qt/ implements them over Qt Widgets, win32/ over the Win32 API; nothing
-// else in the framework knows what a widget, a window handle or an event loop is.
+// The contract between the framework and a window backend, in its two directions: namespace
+// Platform is what a backend provides to the framework (the controls' half and the application's
+// half), namespace Framework what the framework provides to a backend. qt/ implements Platform
+// over Qt Widgets, win32/ over the Win32 API; nothing else in the framework knows what a widget,
+// a window handle or an event loop is. What a backend brings besides these functions (its handle
+// and deleter, its test driver, its leftover check, its fuzz side and its CMake folders) and which
+// conformance test holds each rule below: framework/Backends.md.
 #include "Controls.h"
 #include "Graphics.h"
 
@@ -42,20 +46,48 @@ namespace Platform {
 // program's name, the regional settings (runtime/win32/); nor the error box, which is the end of
 // every error. Qt's calls report no failure, except that the display cannot be opened (Initialize).
 
+// ---- The order of calls. Nothing comes while statics are made. Initialize comes first, once;
+// before it the framework calls only IsInitialized, and ProgramName for the line that reports a
+// start that failed (Initialize's own failure included), so ProgramName needs no desktop. Then
+// Create* for each control (CreateForm before the controls on it), and after a Create, in any
+// order and any number of times, before and after its form's first Show: SetParent, SetBounds,
+// SetText, GetText, SetFont, SetColor, SetTabChain (after each change of a parent's children or
+// their tab order), SetTabStop, SetFocus, SetReadOnly, SetBuddy, SetIcon; a backend assumes no
+// order among them (a control may be placed, given a text or a font before it has a parent). Show
+// of the main form, then RunEventLoop, which returns once QuitEventLoop was called; from inside the
+// loop the backend calls the Framework functions below, and the program's handlers call the
+// setters again. A handle is freed (TWidgetHandleDeleter, Controls.h) once the controls it holds
+// are freed or taken off it, so a form's handle is freed after its controls'. ShutDown comes last,
+// once every form is gone; nothing follows it. ShowErrorBox comes at any time after Initialize,
+// also from inside an event handler.
+// While ShowErrorBox waits for the user, the backend goes on delivering events: painting, a move
+// to a monitor of another density, and whatever was posted before (a refused text's message, a
+// test driver's idle action). Its owner form takes no input, so none of its controls' handlers
+// run from the user; whether another form does is the toolkit's (Win32: yes, Qt: no), and the
+// framework counts on neither. So RunEventHandler, FormClosed and ShowErrorBox itself (a second
+// box over the first) may run inside it, and every function here must work when called so.
+// Which of the functions may raise, and what, is the error policy above; TWidgetHandleDeleter
+// never raises, because it runs in the controls' destructors.
+
 // ---- The controls' half. Each Create function tells the backend which kind of control it
 // makes; the backend keeps that in its handle (TControlOfKind) and never has to find it out
-// again. The framework creates controls only after Initialize (CreateHandle below).
+// again. The framework creates controls only after Initialize (Framework::CreateHandle).
 
 // An edit takes text up to EditTextLimit characters, counted in UTF-16 code units because both
 // toolkits count so (a character beyond the Basic Multilingual Plane counts twice): far above any
 // amount, and short enough that no edit control lays its one line out slowly. Typing or pasting
 // beyond it is refused, never cut: the box keeps its text, and once the event is handled the
-// backend runs RaiseTextTooLong through RunEventHandler, so that the German message shows in the
-// error box. A paste keeps the whole clipboard text, line breaks included. SetText on an edit
-// beyond the limit raises that Exception and changes nothing: the program never sets such a text.
+// backend runs Framework::RaiseTextTooLong through Framework::RunEventHandler, so that the German
+// message shows in the error box. A paste keeps the whole clipboard text, line breaks included.
+// SetText on an edit beyond the limit raises that Exception and changes nothing: the program
+// never sets such a text.
+// The numeric keypad's decimal key types FormatSettings.DecimalSeparator at the caret, whatever
+// the keyboard layout puts on that key (a point or a comma) and however many bytes the separator
+// has, as spreadsheets do; in a read-only box it types nothing.
 constexpr int EditTextLimit = 1000;
 TWidgetHandlePtr CreateEdit(TEdit &Control);
-// A click on the button, by mouse or keyboard, calls Control.Click() through RunEventHandler.
+// A click on the button, by mouse or keyboard, calls Control.Click() through
+// Framework::RunEventHandler.
 // Space and Enter (the main one and the keypad's) click only the button that has the focus:
 // no button is a default button, so Enter in an edit box clicks nothing.
 TWidgetHandlePtr CreateButton(TButton &Control);
@@ -64,15 +96,16 @@ TWidgetHandlePtr CreateButton(TButton &Control);
 TWidgetHandlePtr CreateLabel(TLabel &Control);
 // A top-level window. When the user closes it, the backend hides the window, which stays until the
 // form is freed, so that Show shows the same form again with its controls, and calls
-// FormClosed(Control).
+// Framework::FormClosed(Control).
 TWidgetHandlePtr CreateForm(TForm &Control);
 
 // A control on a parent is shown with it; a control without a parent is hidden.
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
-// A child's place and size on its parent's client area. A form's Left and Top are the outer
-// top-left corner of its frame on both backends; its Width and Height differ by backend:
-// on Win32 they are the outer size, frame included, as designed; on Qt they size the client
-// area, because the window manager's frame is known only after the window is mapped.
+// A child's place and size on its parent's client area. The one sizing rule of a form (TForm
+// points here): its Left and Top are the outer top-left corner of its frame on both backends;
+// its Width and Height differ by backend: on Win32 they are the outer size, frame included, as
+// designed; on Qt they size the client area, because the window manager's frame is known only
+// after the window is mapped. The test driver says which (Driver::FormSizing).
 // A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
 // here, on SetText and whenever its own font or its parent's changes. It fits the caption's ink
 // as painted, which may reach beyond the text's advance (the overhang of a slanted or a hooked
@@ -97,7 +130,9 @@ void SetTabChain(const std::vector<TWinControl *> &Controls);
 void SetTabStop(TWidgetHandle &Handle, bool TabStop);
 void SetFocus(TWidgetHandle &Handle);
 
-// A read-only box keeps the focus and lets the user select and copy. A paste into it, by Ctrl+V,
+// A read-only box takes the focus, by Tab and by a click, and lets the user select its text and
+// copy it to the clipboard; no typed key, the deleting ones and the keypad's decimal key
+// included, changes it. A paste into it, by Ctrl+V,
 // Shift+Insert or its context menu (on Win32 also the WM_PASTE that other programs send), changes
 // nothing and brings no message.
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly);
@@ -116,7 +151,7 @@ void Show(TWidgetHandle &Form);
 // works; never aborts the process.
 void Initialize();
 bool IsInitialized();
-// Handles events until QuitEventLoop is called.
+// Handles events until QuitEventLoop is called, also when it was called from inside an event.
 void RunEventLoop();
 void QuitEventLoop();
 // Frees what Initialize set up; the forms are gone by then.
@@ -130,10 +165,26 @@ void ShutDown();
 // would draw one with every button (Qt on Wayland). It stands over the middle of Owner, within the
 // screen, wherever the desktop lets a program place its windows (a Wayland compositor does not).
 void ShowErrorBox(const AnsiString &Title, const AnsiString &Message, TWidgetHandle *Owner);
-// The executable's name without folder or extension.
+// The executable's name without folder or extension. Besides IsInitialized, the one function
+// that may come before Initialize, and after a failed one: it needs no desktop.
 AnsiString ProgramName();
 
-// ---- Provided by the framework.
+} // namespace Platform
+
+namespace Framework {
+
+// ---- Provided by the framework to a backend: RunEventHandler and FormClosed for what its event
+// loop delivers, RaiseTextTooLong there and in SetText.
+
+// Runs program code for an event. Whatever it throws is shown by Application and goes no
+// further, so that nothing unwinds through the toolkit's frames.
+void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept;
+// The user closed Form's window: ends the event loop when it is the main form.
+void FormClosed(TForm &Form) noexcept;
+// Raises the Exception that refuses an edit's text beyond Platform::EditTextLimit.
+[[noreturn]] void RaiseTextTooLong();
+
+// ---- The framework's own guard of the order of calls; a backend never calls these.
 
 // Nothing works before Initialize: raises Exception with the one German message unless it has
 // run. The framework checks before creating a control and before running the event loop, so
@@ -147,12 +198,4 @@ TWidgetHandlePtr CreateHandle(TWidgetHandlePtr (*Create)(T &), T &Control)
     return Create(Control);
 }
 
-// Runs program code for an event. Whatever it throws is shown by Application and goes no
-// further, so that nothing unwinds through the toolkit's frames.
-void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noexcept;
-// The user closed Form's window: ends the event loop when it is the main form.
-void FormClosed(TForm &Form) noexcept;
-// Raises the Exception that refuses an edit's text beyond EditTextLimit.
-[[noreturn]] void RaiseTextTooLong();
-
-} // namespace Platform
+} // namespace Framework

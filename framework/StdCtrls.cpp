@@ -6,7 +6,8 @@
 
 #include <string>
 
-TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateEdit, *this), clWindow) {}
+TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, Framework::CreateHandle(Platform::CreateEdit, *this), clWindow)
+{}
 
 void TEdit::SetReadOnly(bool Value)
 {
@@ -15,7 +16,7 @@ void TEdit::SetReadOnly(bool Value)
 }
 
 TButton::TButton(TComponent *AOwner)
-    : TWinControl(AOwner, Platform::CreateHandle(Platform::CreateButton, *this), clBtnFace)
+    : TWinControl(AOwner, Framework::CreateHandle(Platform::CreateButton, *this), clBtnFace)
 {}
 
 void TButton::Click()
@@ -24,7 +25,7 @@ void TButton::Click()
         OnClick(this);
 }
 
-TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Platform::CreateHandle(Platform::CreateLabel, *this), clBtnFace)
+TLabel::TLabel(TComponent *AOwner) : TControl(AOwner, Framework::CreateHandle(Platform::CreateLabel, *this), clBtnFace)
 {}
 
 void TLabel::SetFocusControl(TWinControl *Value)
@@ -33,8 +34,8 @@ void TLabel::SetFocusControl(TWinControl *Value)
     Platform::SetBuddy(Handle(), FFocusControl ? &FFocusControl->Handle() : nullptr);
 }
 
-void Platform::RaiseTextTooLong()
+void Framework::RaiseTextTooLong()
 {
-    throw Exception("Ein Eingabefeld nimmt höchstens " + std::to_string(EditTextLimit) +
+    throw Exception("Ein Eingabefeld nimmt höchstens " + std::to_string(Platform::EditTextLimit) +
                     " Zeichen auf; der Text im Feld bleibt, wie er war.");
 }

@@ -56,7 +56,7 @@ public:
                 const_cast<TLengthValidator *>(this),
                 [this] {
                     FRefusalPending = false;
-                    Platform::RunEventHandler(&FEdit, Platform::RaiseTextTooLong);
+                    Framework::RunEventHandler(&FEdit, Framework::RaiseTextTooLong);
                 },
                 Qt::QueuedConnection);
         }
@@ -78,7 +78,7 @@ protected:
     {
         QWidget::closeEvent(Event);
         if (Event->isAccepted())
-            Platform::FormClosed(FForm);
+            Framework::FormClosed(FForm);
     }
 
 private:
@@ -227,7 +227,7 @@ TWidgetHandlePtr CreateButton(TButton &Control)
     QPushButton *Button = Handle->Button();
     Button->setAutoDefault(false);
     QObject::connect(Button, &QPushButton::clicked, Button,
-                     [&Control] { RunEventHandler(&Control, [&] { Control.Click(); }); });
+                     [&Control] { Framework::RunEventHandler(&Control, [&] { Control.Click(); }); });
     return Handle;
 }
 
@@ -279,7 +279,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (QLineEdit *Edit = Handle.Edit()) {
         const QString QtText = ToQt(Text);
         if (QtText.size() > EditTextLimit)
-            RaiseTextTooLong();
+            Framework::RaiseTextTooLong();
         Edit->setText(QtText);
         Edit->setCursorPosition(0); // a long amount shows its first digits
     } else if (QPushButton *Button = Handle.Button()) {

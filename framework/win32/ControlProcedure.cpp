@@ -70,7 +70,7 @@ bool TypeKeypadDecimal(HWND Edit)
 // Runs a paste as an event of Handle's box, so that its error shows in the error box.
 void PasteInto(TWidgetHandle &Handle)
 {
-    Platform::RunEventHandler(&Handle.As<TEdit>(), [&Handle] { Paste(Handle.Window); });
+    Framework::RunEventHandler(&Handle.As<TEdit>(), [&Handle] { Paste(Handle.Window); });
 }
 
 bool EditKeyDown(TWidgetHandle &Handle, WPARAM Key)
@@ -113,7 +113,7 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
         break;
     case TextRefusedMessage:
         if (Handle.Is<TEdit>())
-            Platform::RunEventHandler(&Handle.As<TEdit>(), Platform::RaiseTextTooLong);
+            Framework::RunEventHandler(&Handle.As<TEdit>(), Framework::RaiseTextTooLong);
         return 0;
     case WM_CHAR:
         if (Handle.Is<TEdit>() && (WParam == 0x01 || TypeKeypadDecimal(Window))) // 0x01: Ctrl+A

@@ -15,7 +15,7 @@ namespace {
 
 void Click(TButton &Button)
 {
-    Platform::RunEventHandler(&Button, [&Button] { Button.Click(); });
+    Framework::RunEventHandler(&Button, [&Button] { Button.Click(); });
 }
 
 void RestoreFocus(TWidgetHandle &Form)
@@ -83,7 +83,7 @@ LRESULT Close(TWidgetHandle &Form)
 {
     // The window stays until its form is freed; closing hides it and tells the framework.
     ShowWindow(Form.Window, SW_HIDE);
-    Platform::FormClosed(Form.As<TForm>());
+    Framework::FormClosed(Form.As<TForm>());
     return 0;
 }
 
@@ -95,7 +95,7 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
     SetWindowPos(Form.Window, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
                  Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // A font that Windows refuses shows in the error box instead of unwinding through Windows.
-    Platform::RunEventHandler(&Form.As<TForm>(), [&Form] {
+    Framework::RunEventHandler(&Form.As<TForm>(), [&Form] {
         ForEachChild(Form.Window, [](TWidgetHandle &Child) {
             ApplyBounds(Child);
             ApplyFont(Child);

@@ -233,7 +233,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 {
     std::wstring Wide = ToWide(Text);
     if (Handle.Is<TEdit>() && Wide.size() > static_cast<std::size_t>(EditTextLimit))
-        RaiseTextTooLong();
+        Framework::RaiseTextTooLong();
     if (!Handle.Window) {
         Handle.Text = std::move(Wide); // a new box shows it with the caret at the start
         return;

@@ -1,6 +1,8 @@
 // Nothing works before Application->Initialize(): creating a control or running the application
-// fails with one German message, on every backend, without touching the toolkit.
+// fails with one German message, on every backend, without touching the toolkit. The one backend
+// call that may come before it is ProgramName, for the line that reports a failed start.
 #include "framework/Forms.h"
+#include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,12 @@ TEST(ConformanceBeforeInitialize, AnErrorGoesToStandardErrorAsOneLine)
     ASSERT_GT(Written.size(), Ending.size());
     EXPECT_EQ(Written.substr(Written.size() - Ending.size()), Ending);
     EXPECT_EQ(Written.find('\n'), Written.size() - 1);
+}
+
+TEST(ConformanceBeforeInitialize, TheProgramsNameIsKnownWithoutTheDesktop)
+{
+    EXPECT_EQ(Platform::ProgramName(), "conformance_uninitialized_tests");
+    EXPECT_FALSE(Platform::IsInitialized());
 }
 
 } // namespace

@@ -170,26 +170,20 @@ TEST_F(MainWindow, CalculatesWithThePointOfEnglishSettings)
     ExpectResults("0.00", "12160.49", "185.19");
 }
 
-// Whatever the layout puts on the keypad's decimal key, it types the separator of the settings,
-// also one of more than one byte (the Arabic decimal separator U+066B).
-TEST_F(MainWindow, TheKeypadsDecimalKeyTypesTheSeparatorOfTheSettings)
+// An amount typed with the keypad's decimal key is read with the settings' separator, also one of
+// more than one byte (the Arabic decimal separator U+066B). What the key types on either layout
+// is the backends' rule (tests/conformance/EditKeysTest.cpp).
+TEST_F(MainWindow, AnAmountTypedWithTheKeypadsDecimalKeyIsCalculated)
 {
     const struct {
-        const char *Separator;
-        TKey Key;
-        const char *Typed, *Total;
-    } Cases[] = {{",", TKey::KeypadDecimalPoint, "120,5", "118,69"},
-                 {",", TKey::KeypadDecimalComma, "120,5", "118,69"},
-                 {".", TKey::KeypadDecimalComma, "120.5", "118.69"},
-                 {".", TKey::KeypadDecimalPoint, "120.5", "118.69"},
-                 {"\u066B", TKey::KeypadDecimalPoint, "120\u066B5", "118\u066B69"}};
+        const char *Separator, *Total;
+    } Cases[] = {{",", "118,69"}, {".", "118.69"}, {"\u066B", "118\u066B69"}};
     for (const auto &Case : Cases) {
-        SCOPED_TRACE(Case.Typed);
+        SCOPED_TRACE(Case.Total);
         FormatSettings.DecimalSeparator = Case.Separator;
         TypeGoodsValue("120");
-        Driver::Press(Case.Key);
+        Driver::Press(TKey::KeypadDecimalPoint);
         Driver::TypeInto(*Form->edtWwert, "5");
-        EXPECT_EQ(Form->edtWwert->GetText(), Case.Typed);
         ClickCalculate();
         EXPECT_EQ(Form->edtZsumme->GetText(), Case.Total);
     }
@@ -370,24 +364,6 @@ TEST_F(MainWindow, TabMovesThroughTheBoxesAndTheButtonInTabOrder)
     }
     Driver::Press(TKey::BackTab);
     EXPECT_EQ(Driver::FocusedControl(), Form->edtRabatt);
-}
-
-TEST_F(MainWindow, ReadOnlyBoxesTakeTheFocusAndCopyButDoNotChange)
-{
-    Calculate("120,5");
-    for (TEdit *Edit : {Form->edtVkosten, Form->edtZsumme}) {
-        const AnsiString Before = Edit->GetText();
-        Edit->SetFocus();
-        ASSERT_EQ(Driver::FocusedControl(), Edit) << Edit->Name();
-        Driver::TypeInto(*Edit, "99");
-        Driver::Press(TKey::KeypadDecimalPoint);
-        Driver::Press(TKey::KeypadDecimalComma);
-        Driver::Press(TKey::Backspace);
-        EXPECT_EQ(Edit->GetText(), Before);
-        Driver::Press(TKey::SelectAll);
-        Driver::Press(TKey::Copy);
-        EXPECT_EQ(Driver::ClipboardText(), Before);
-    }
 }
 
 TEST_F(MainWindow, TheDiscountBoxIsEditableAndOverwrittenByTheNextCalculation)

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,13 @@ TEST(QtWidgets, TheErrorBoxIsModalToTheMainFormAndTitledWithTheProgramsName)
     Driver::Click(*Form->btnFail);
     EXPECT_EQ(Owner, WidgetOf(*Form));
     EXPECT_EQ(Title, "framework_qt_tests");
+    // The name as it is when the error shows: the framework asks for it then, never while statics
+    // are made. glibc lets a process rename itself.
+    char Renamed[] = "umbenannt";
+    char *const Name = std::exchange(program_invocation_short_name, Renamed);
+    Driver::Click(*Form->btnFail);
+    program_invocation_short_name = Name;
+    EXPECT_EQ(Title, "umbenannt");
 }
 
 } // namespace
