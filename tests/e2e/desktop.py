@@ -225,28 +225,45 @@ class Program:
     def type(self, text):
         run(["xdotool", "type", "--delay", "15", "--", text], self.server.env)
 
+    def enter_goods_value(self, text):
+        """Clears the goods box and types text into it."""
+        self.click_on("edtWwert")
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.type(text)
+
+    def calculate(self, text):
+        """Types text as the goods value and clicks "Berechne"."""
+        self.enter_goods_value(text)
+        self.click_on("btnBerechne")
+
     def key(self, *keys):
         run(["xdotool", "key", "--delay", "30", *keys], self.server.env)
 
-    def clipboard_or_none(self):
-        """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
-        does not answer with a text)."""
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env,
-                                capture_output=True, text=True, timeout=TIMEOUT)
-        return result.stdout if result.returncode == 0 else None
+    def clipboard_reader(self):
+        return ["xclip", "-o", "-selection", "clipboard"]
 
-    def set_clipboard(self, text):
+    def clipboard_writer(self, text):
+        """The command that puts text on the clipboard, read from its standard input."""
         writer = os.environ.get("ZAHLSUMME_CLIPBOARD_WRITER")
         if writer:
             # Wine takes a new X clipboard into its own some time later, so a paste right after
             # could still bring the old text; its own clipboard, set directly, has it at once.
-            subprocess.run([*launcher(), writer], input=text.encode("utf-8"), env=self.env,
-                           capture_output=True, timeout=TIMEOUT, check=True)
-            return
+            return [*launcher(), writer]
         # xclip serves the selection from the background until another client takes it or the
         # server goes, to any number of requests.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
-                       env=self.server.env, timeout=TIMEOUT, check=True)
+        return ["xclip", "-i", "-selection", "clipboard"]
+
+    def clipboard_or_none(self):
+        """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
+        does not answer with a text)."""
+        result = subprocess.run(self.clipboard_reader(), env=self.env, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        return result.stdout if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        subprocess.run(self.clipboard_writer(text), input=text.encode("utf-8"), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=TIMEOUT, check=True)
 
     def paste_into(self, control, text):
         """Replaces a box's text as a person pastes: put text on the clipboard, click into the box,
@@ -304,6 +321,17 @@ class Program:
         wait_for(lambda: box not in self.windows(), "the box to close")
         self.focus(self.window)
 
+    def capture_area(self, window, frame):
+        """import's words for the part of the screen that shows a window; frame adds the window
+        manager's frame."""
+        return ["-window", str(window), *(["-frame"] if frame else [])]
+
+    def save_picture(self, window, target, frame=False):
+        """Takes a picture of a window as the screen shows it; target is import's: a file name, or
+        FORMAT:- for the data, which is returned. Eight bits a colour, as the screen has them."""
+        return subprocess.run(["import", *self.capture_area(window, frame), "-depth", "8", target], env=self.server.env,
+                              capture_output=True, timeout=TIMEOUT, check=True).stdout
+
     def send_close_request(self, window=None):
         run([os.environ["SEND_CLOSE_REQUEST"], str(window or self.window)], self.server.env)
 
@@ -328,9 +356,7 @@ def calculate_and_close(server, goods_value, result_box="edtZsumme", settle=None
     window. Returns the copied text and the exit code."""
     app = Program(server, "de_DE.UTF-8", **program_options)
     try:
-        app.click_on("edtWwert")
-        app.type(goods_value)
-        app.click_on("btnBerechne")
+        app.calculate(goods_value)
         text = app.copy_box(result_box, settle=settle)
         app.send_close_request()
         code, _ = app.wait(timeout=120)

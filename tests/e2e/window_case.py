@@ -34,14 +34,10 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):
-        self.app.click_on("edtWwert")
-        self.app.key("ctrl+a", "BackSpace")
-        if text:
-            self.app.type(text)
+        self.app.enter_goods_value(text)
 
     def calculate(self, text):
-        self.enter_goods_value(text)
-        self.app.click_on("btnBerechne")
+        self.app.calculate(text)
 
     def results(self):
         return tuple(self.app.copy_box(box) for box in RESULT_BOXES)
