@@ -5,7 +5,8 @@
 // given) is killed, and map-timer fails, so that a benchmark never waits for ever. With --hold it
 // prints the program's process id on a line of its own once the window is mapped, and sends the
 // close request only after a line (or the end) on its standard input: a caller can count what the
-// program did until its window was there.
+// program did until its window was there. The program's standard input and output are
+// /dev/null.
 #include "CloseRequest.h"
 
 #include <fcntl.h>
@@ -107,12 +108,11 @@ int main(int argc, char **argv)
         return 1;
     }
     if (Child == 0) {
-        // Under --hold, standard input and output are the caller's line to map-timer alone.
-        if (Hold) {
-            const int Nothing = open("/dev/null", O_RDWR);
-            if (Nothing < 0 || dup2(Nothing, STDIN_FILENO) < 0 || dup2(Nothing, STDOUT_FILENO) < 0)
-                _exit(127);
-        }
+        // Standard input and output are the caller's line to map-timer alone: a caller that reads
+        // the output to its end must not wait for what the program leaves running (Wine's).
+        const int Nothing = open("/dev/null", O_RDWR);
+        if (Nothing < 0 || dup2(Nothing, STDIN_FILENO) < 0 || dup2(Nothing, STDOUT_FILENO) < 0)
+            _exit(127);
         execvp(argv[First], argv + First);
         _exit(127);
     }
