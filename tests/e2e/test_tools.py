@@ -3,7 +3,9 @@ program, whatever that program does."""
 
 import os
 import shutil
+import signal
 import subprocess
+import tempfile
 import unittest
 
 from desktop import TIMEOUT, XServer, run, stop_process, wait_for
@@ -36,6 +38,22 @@ class MapTimer(unittest.TestCase):
         self.server.start_window_manager(["openbox"])
         result = self.map_timer("--timeout", "20", os.environ["ZAHLSUMME"])
         self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"^\d+\.\d\d \d+\n$")
+
+    def test_what_the_program_prints_or_leaves_running_stays_off_the_output(self):
+        # A process the program leaves behind would hold a pipe open, and a caller reading the
+        # output to its end would wait for it.
+        folder = tempfile.mkdtemp(prefix="zahlsumme-map-timer-")
+        self.addCleanup(shutil.rmtree, folder)
+        left = os.path.join(folder, "left")
+        self.addCleanup(lambda: os.kill(int(open(left).read()), signal.SIGKILL))
+        with open(os.path.join(folder, "stderr"), "w+") as errors:
+            result = subprocess.run([MAP_TIMER, "--timeout", "20", "sh", "-c",
+                                     'echo noise; sleep 60 2>/dev/null & echo $! > "$1"; exec "$0"',
+                                     os.environ["ZAHLSUMME"], left],
+                                    env=self.server.env, stdout=subprocess.PIPE, stderr=errors, text=True,
+                                    timeout=TIMEOUT)
+        self.assertEqual(result.returncode, 0)
         self.assertRegex(result.stdout, r"^\d+\.\d\d \d+\n$")
 
     def test_hold_names_the_running_program_and_closes_it_only_when_told(self):
