@@ -48,3 +48,11 @@ class WindowTest(unittest.TestCase):
         message = self.app.message_in(box)
         self.app.close_box(box)
         return message
+
+    def close_and_expect_exit_code_0(self):
+        """Asks the main window to close, as its close button does; the program must end with
+        exit code 0. Returns its standard error."""
+        self.app.send_close_request()
+        code, err = self.app.wait()
+        self.assertEqual(code, 0, err)
+        return err
