@@ -9,15 +9,29 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from desktop import XServer  # noqa: E402
 
 
-def measure(timer, program, env):
-    out = subprocess.run([timer, program], env=env, capture_output=True, text=True, timeout=60, check=True).stdout
-    milliseconds, kib = out.split()
+def measure(timer, command, env):
+    """One run of tools/map-timer: milliseconds from the start of COMMAND to its window mapped,
+    and the peak resident memory of its process in MiB."""
+    with tempfile.TemporaryFile("w+") as errors:
+        result = subprocess.run([timer, *command], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=errors, text=True, timeout=60)
+        check_timer(command, result.returncode, errors)
+    milliseconds, kib = result.stdout.split()
     return float(milliseconds), int(kib) / 1024
+
+
+def check_timer(command, code, errors):
+    """Fails unless map-timer ended well; its messages are in the file errors (a file, not a pipe:
+    a pipe would stay open as long as anything COMMAND leaves running, Wine's processes say)."""
+    if code != 0:
+        errors.seek(0)
+        raise RuntimeError(f"map-timer {' '.join(command)} ended with {code}: {errors.read().strip()}")
 
 
 def describe(name, values, unit):
@@ -34,11 +48,11 @@ def main(build="build", runs="21"):
     try:
         env = dict(server.env, LANG="de_DE.UTF-8")
         for program in programs.values():  # warm the file cache and fontconfig's cache
-            measure(timer, program, env)
+            measure(timer, [program], env)
         results = {name: ([], []) for name in programs}
         for _ in range(runs):
             for name, program in programs.items():
-                milliseconds, mib = measure(timer, program, env)
+                milliseconds, mib = measure(timer, [program], env)
                 results[name][0].append(milliseconds)
                 results[name][1].append(mib)
     finally:

@@ -7,17 +7,17 @@ WINDOWS_BUILD is configured with -DZAHLSUMME_BENCH=ON, so that it has the floors
 full_window, which shows all that the program's window shows (thirteen controls, font, fitted
 labels, text limits, icons) without the framework: the fair floor; bare_window_manifest, one
 edit, one button and one label with the program's manifest, and bare_window, the same without
-it; and entry_only, which returns at its entry point. LINUX_BUILD gives tools/send-close-request.
+it; and entry_only, which returns at its entry point. LINUX_BUILD gives tools/map-timer.
 
 The whole benchmark runs on one CPU (BENCH_CPU, by default the last one this process may use):
 Xvfb, openbox, the wineserver and every program. Spread over cores, each request to the
 wineserver costs more or less depending on which core wakes, and the times swing with it.
 
 All programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
-wineserver that stays up), with Wine's desktop process kept up as well. Each run starts
-`wine PROGRAM`, times it from just before the process starts to the moment its window is mapped on
-the screen, asks that window to close as the window manager's close button does, and waits until
-the process has ended. Memory is the peak resident
+wineserver that stays up), with Wine's desktop process kept up as well. Each run is one of
+tools/map-timer: it starts `wine PROGRAM`, times it from just before the process starts to the
+moment its window is mapped on the screen, asks that window to close as the window manager's close
+button does, and waits until the process has ended. Memory is the peak resident
 set of that process as Linux counts it: the program with Wine's loader and the DLLs Wine maps into
 it, not the wineserver or the desktop process; it is not what Windows would report as the
 process's private bytes.
@@ -27,11 +27,8 @@ request of every client from the start of `wine PROGRAM` until its window is map
 entry_only, until it has ended). What a program's entry point and window add is its count less
 entry_only's, which is what Wine's loader and the manifest cost before any entry point runs.
 """
-import ctypes
-import ctypes.util
 import os
 import re
-import select
 import statistics
 import subprocess
 import sys
@@ -40,101 +37,11 @@ import threading
 import time
 
 sys.dont_write_bytecode = True  # no cache of the shared modules left in the source tree
-from startup import describe  # noqa: E402
+from startup import check_timer, describe, measure  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SESSION = os.path.join(ROOT, "tests", "wine", "session")
 TIMEOUT = 30  # seconds for any one start or close
-
-
-class XcbGenericEvent(ctypes.Structure):
-    _fields_ = [("response_type", ctypes.c_uint8), ("pad0", ctypes.c_uint8), ("sequence", ctypes.c_uint16),
-                ("words", ctypes.c_uint32 * 7)]
-
-
-class XcbScreenIterator(ctypes.Structure):
-    _fields_ = [("data", ctypes.POINTER(ctypes.c_uint32)), ("rem", ctypes.c_int), ("index", ctypes.c_int)]
-
-
-class MapWatch:
-    """Reports the top-level windows that get mapped on the X display, as the X server announces them.
-
-    Listens to the root window's substructure. Under a window manager the window that appears on
-    the root is the manager's frame, mapped once it has taken in the program's window; the frame
-    is traced back to the program's window through the reparenting that came before, so that the
-    close request reaches the program.
-    """
-
-    MAP_NOTIFY = 19
-    REPARENT_NOTIFY = 21
-    SUBSTRUCTURE_NOTIFY = 1 << 19
-    EVENT_MASK = 1 << 11
-
-    def __init__(self, display):
-        self.xcb = ctypes.CDLL(ctypes.util.find_library("xcb"))
-        self.libc = ctypes.CDLL(ctypes.util.find_library("c"))
-        self.xcb.xcb_connect.restype = ctypes.c_void_p
-        self.xcb.xcb_connect.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
-        self.xcb.xcb_connection_has_error.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_get_setup.restype = ctypes.c_void_p
-        self.xcb.xcb_get_setup.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_setup_roots_iterator.restype = XcbScreenIterator
-        self.xcb.xcb_setup_roots_iterator.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_change_window_attributes.argtypes = [ctypes.c_void_p, ctypes.c_uint32, ctypes.c_uint32,
-                                                          ctypes.c_void_p]
-        self.xcb.xcb_flush.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_get_file_descriptor.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_poll_for_event.restype = ctypes.POINTER(XcbGenericEvent)
-        self.xcb.xcb_poll_for_event.argtypes = [ctypes.c_void_p]
-        self.xcb.xcb_disconnect.argtypes = [ctypes.c_void_p]
-        self.libc.free.argtypes = [ctypes.c_void_p]
-
-        self.connection = self.xcb.xcb_connect(display.encode(), None)
-        if self.xcb.xcb_connection_has_error(self.connection):
-            raise RuntimeError(f"cannot open the display {display}")
-        root = self.xcb.xcb_setup_roots_iterator(self.xcb.xcb_get_setup(self.connection)).data[0]
-        mask = ctypes.c_uint32(self.SUBSTRUCTURE_NOTIFY)
-        self.xcb.xcb_change_window_attributes(self.connection, root, self.EVENT_MASK, ctypes.byref(mask))
-        self.xcb.xcb_flush(self.connection)
-        self.fd = self.xcb.xcb_get_file_descriptor(self.connection)
-        self.clients = {}  # frame -> the program's window inside it
-
-    def events(self):
-        """The events that have arrived, as (type, words after the sequence number)."""
-        while True:
-            event = self.xcb.xcb_poll_for_event(self.connection)
-            if not event:
-                if self.xcb.xcb_connection_has_error(self.connection):
-                    raise RuntimeError("the X connection broke")
-                return
-            kind, words = event.contents.response_type & 0x7F, list(event.contents.words)
-            self.libc.free(event)
-            yield kind, words
-
-    def forget_pending(self):
-        for _ in self.events():
-            pass
-        self.clients.clear()
-
-    def wait_for_map(self, deadline, ended):
-        """Waits until a top-level window is mapped and returns the time it was seen and the
-        program's window; fails when the deadline passes or ended() says the program is gone."""
-        while True:
-            for kind, words in self.events():
-                # map and reparent notifications: event, window, then the parent or override flag
-                if kind == self.REPARENT_NOTIFY:
-                    self.clients[words[2]] = words[1]
-                elif kind == self.MAP_NOTIFY and not words[2] & 0xFF:
-                    return time.monotonic(), self.clients.get(words[1], words[1])
-            if ended():
-                raise RuntimeError("the program ended before its window was mapped")
-            remaining = deadline - time.monotonic()
-            if remaining <= 0:
-                raise RuntimeError("no window was mapped in time")
-            select.select([self.fd], [], [], min(remaining, 0.1))
-
-    def close(self):
-        self.xcb.xcb_disconnect(self.connection)
 
 
 class WineSession:
@@ -237,55 +144,31 @@ def settle(trace):
         before = now
 
 
-def count_requests(watch, trace, close_request, program, env):
+def count_requests(timer, trace, program, env):
     """The program's own requests from its start to its window mapped (or to its end, for a
     program without a window); the program is then closed and waited for."""
     settle(trace)
-    watch.forget_pending()
-    process = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        if program.endswith("entry_only.exe"):
-            process.wait(timeout=TIMEOUT)
-            settle(trace)  # the trace's reader catches up
-            return trace.requests(process.pid)
-        _, window = watch.wait_for_map(time.monotonic() + TIMEOUT, lambda: process.poll() is not None)
-        counted = trace.requests(process.pid)
-        subprocess.run([close_request, str(window)], env=env, check=True, timeout=TIMEOUT)
+    if program.endswith("entry_only.exe"):
+        process = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
         process.wait(timeout=TIMEOUT)
-        return counted
-    finally:
-        if process.returncode is None:
-            process.kill()
-            process.wait()
-
-
-def measure(watch, close_request, program, env):
-    """One run: milliseconds from the start of `wine PROGRAM` to its window mapped, and the peak
-    resident memory of that process in MiB."""
-    watch.forget_pending()
-    start = time.monotonic()
-    process = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        mapped, window = watch.wait_for_map(start + TIMEOUT, lambda: process.poll() is not None)
-        subprocess.run([close_request, str(window)], env=env, check=True, timeout=TIMEOUT)
-        deadline = time.monotonic() + TIMEOUT
-        while True:
-            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"{program} did not end after the close request")
-            time.sleep(0.01)
-        process.returncode = os.waitstatus_to_exitcode(status)
-        if process.returncode != 0:
-            raise RuntimeError(f"{program} ended with {process.returncode}")
-    finally:
-        if process.returncode is None:
-            process.kill()
-            process.wait()
-    return (mapped - start) * 1000, usage.ru_maxrss / 1024
+        settle(trace)  # the trace's reader catches up
+        return trace.requests(process.pid)
+    command = ["--timeout", str(TIMEOUT), "--hold", "wine", program]
+    with tempfile.TemporaryFile("w+") as errors:
+        # map-timer names the program's process once its window is mapped, and closes it when told.
+        held = subprocess.Popen([timer, *command], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=errors, text=True)
+        try:
+            pid = held.stdout.readline().strip()
+            counted = trace.requests(int(pid)) if pid else None
+            held.communicate("\n", timeout=2 * TIMEOUT)
+        finally:
+            if held.returncode is None:
+                held.kill()
+                held.wait()
+        check_timer(command, held.returncode, errors)
+    return counted
 
 
 def stripped_size(exe):
@@ -316,28 +199,26 @@ def main(build="build-windows", linux_build="build", runs="21"):
                 "floor+manifest": os.path.join(floors, "bare_window_manifest.exe"),
                 "floor": os.path.join(floors, "bare_window.exe")}
     entry_only = os.path.join(floors, "entry_only.exe")
-    close_request = os.path.join(linux_build, "tools", "send-close-request")
-    for path in (*programs.values(), entry_only, close_request):
+    timer = os.path.join(linux_build, "tools", "map-timer")
+    for path in (*programs.values(), entry_only, timer):
         if not os.path.exists(path):
             sys.exit(f"startup_windows: {path} is missing (see the usage at the top of this script)")
     cpu = pin_to_one_cpu()
     session = WineSession(build)
     try:
-        watch = MapWatch(session.display)
         for program in programs.values():  # warm the file cache and Wine's own start-up
-            measure(watch, close_request, program, session.env)
+            measure(timer, ["--timeout", str(TIMEOUT), "wine", program], session.env)
         results = {name: ([], []) for name in programs}
         for _ in range(runs):
             for name, program in programs.items():
-                milliseconds, mib = measure(watch, close_request, program, session.env)
+                milliseconds, mib = measure(timer, ["--timeout", str(TIMEOUT), "wine", program], session.env)
                 results[name][0].append(milliseconds)
                 results[name][1].append(mib)
         trace = session.trace_requests()
         counted = {name: [] for name in (*programs, "entry only")}
         for _ in range(5):
             for name, program in (*programs.items(), ("entry only", entry_only)):
-                counted[name].append(count_requests(watch, trace, close_request, program, session.env))
-        watch.close()
+                counted[name].append(count_requests(timer, trace, program, session.env))
     finally:
         session.stop()
     print(f"{runs} interleaved runs each under Wine on CPU {cpu}, time from start to window mapped, "

@@ -75,6 +75,11 @@ def centre(control, scale=1.0):
     return int((left + width // 2) * scale), int((top + height // 2) * scale)
 
 
+def has_window_manager(env):
+    # A manager announces itself on the root window once it manages the screen.
+    return "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env, check=False)
+
+
 class XServer:
     """An Xvfb on a display number it picks itself, with the window manager that
     ZAHLSUMME_WINDOW_MANAGER names; stopped by stop(). It never resets: a reset when the last
@@ -100,9 +105,7 @@ class XServer:
     def start_window_manager(self, command):
         self.window_manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL)
-        # A manager announces itself on the root window once it manages the screen.
-        wait_for(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], self.env, check=False),
-                 "the window manager")
+        wait_for(lambda: has_window_manager(self.env), "the window manager")
 
     def stop(self):
         for process in filter(None, (self.window_manager, self.process)):
@@ -138,60 +141,17 @@ class SessionBus:
         stop_process(self.process)
 
 
-class Program:
-    """The program on an X server, with its own home, runtime folder and session bus.
+class Driver:
+    """The program's main window on an X server, driven as a person does: clicks, keys and the
+    clipboard. server gives the display's environment (env) and whether a window manager runs
+    (window_manager); env is the environment of the helpers; window is the main window; scale is
+    the screen scale the program draws at (the controls' places grow with it)."""
 
-    env changes the program's environment: a name with the value None is removed. scale is the
-    screen scale the program draws at (the controls' places grow with it). screen_reader switches
-    on the desktop's accessibility bus before the start, as a screen reader does. Its standard
-    error goes to a file of its own, apart from the session bus's messages."""
-
-    def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
-                 start_timeout=TIMEOUT):
+    def __init__(self, server, env, window, scale=1.0):
         self.server = server
+        self.env = env
+        self.window = window
         self.scale = scale
-        self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
-        runtime_dir = os.path.join(self.home, "runtime")
-        os.mkdir(runtime_dir, 0o700)
-        self.stderr_path = os.path.join(self.home, "stderr")
-        self.bus = SessionBus(server.env)
-        self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang,
-                        DBUS_SESSION_BUS_ADDRESS=self.bus.address)
-        # Its regional settings from LANG alone, and the settings, data and caches of its own home, not
-        # of one that the environment names.
-        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                     "XDG_STATE_HOME"):
-            self.env.pop(name, None)
-        for name, value in (env or {}).items():
-            if value is None:
-                self.env.pop(name, None)
-            else:
-                self.env[name] = value
-        self.window = None
-        if screen_reader:
-            run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                 "variant:boolean:true"], self.env)
-        with open(self.stderr_path, "w") as stderr:
-            self.process = subprocess.Popen([*wrapper, *program_command(), *args], env=self.env,
-                                            stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)
-        try:
-            self.window = wait_for(self.main_window, "the main window", start_timeout)
-            self.focus(self.window)
-        except BaseException:
-            self.stop()
-            raise
-
-    def main_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with {self.process.returncode} before its window: "
-                                 f"{self.stderr()}")
-        windows = self.windows_named("^Zahlsumme$")
-        return windows[0] if windows else None
-
-    def stderr(self):
-        with open(self.stderr_path) as stderr:
-            return stderr.read()
 
     def search(self, *criteria):
         """The visible windows that xdotool finds for the criteria."""
@@ -225,28 +185,45 @@ class Program:
     def type(self, text):
         run(["xdotool", "type", "--delay", "15", "--", text], self.server.env)
 
+    def enter_goods_value(self, text):
+        """Clears the goods box and types text into it."""
+        self.click_on("edtWwert")
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            self.type(text)
+
+    def calculate(self, text):
+        """Types text as the goods value and clicks "Berechne"."""
+        self.enter_goods_value(text)
+        self.click_on("btnBerechne")
+
     def key(self, *keys):
         run(["xdotool", "key", "--delay", "30", *keys], self.server.env)
 
-    def clipboard_or_none(self):
-        """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
-        does not answer with a text)."""
-        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env,
-                                capture_output=True, text=True, timeout=TIMEOUT)
-        return result.stdout if result.returncode == 0 else None
+    def clipboard_reader(self):
+        return ["xclip", "-o", "-selection", "clipboard"]
 
-    def set_clipboard(self, text):
+    def clipboard_writer(self, text):
+        """The command that puts text on the clipboard, read from its standard input."""
         writer = os.environ.get("ZAHLSUMME_CLIPBOARD_WRITER")
         if writer:
             # Wine takes a new X clipboard into its own some time later, so a paste right after
             # could still bring the old text; its own clipboard, set directly, has it at once.
-            subprocess.run([*launcher(), writer], input=text.encode("utf-8"), env=self.env,
-                           capture_output=True, timeout=TIMEOUT, check=True)
-            return
+            return [*launcher(), writer]
         # xclip serves the selection from the background until another client takes it or the
         # server goes, to any number of requests.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
-                       env=self.server.env, timeout=TIMEOUT, check=True)
+        return ["xclip", "-i", "-selection", "clipboard"]
+
+    def clipboard_or_none(self):
+        """The clipboard's text, or None when no owner gives one (nobody holds it, or its owner
+        does not answer with a text)."""
+        result = subprocess.run(self.clipboard_reader(), env=self.env, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        return result.stdout if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        subprocess.run(self.clipboard_writer(text), input=text.encode("utf-8"), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=TIMEOUT, check=True)
 
     def paste_into(self, control, text):
         """Replaces a box's text as a person pastes: put text on the clipboard, click into the box,
@@ -304,8 +281,73 @@ class Program:
         wait_for(lambda: box not in self.windows(), "the box to close")
         self.focus(self.window)
 
+    def capture_area(self, window, frame):
+        """import's words for the part of the screen that shows a window; frame adds the window
+        manager's frame."""
+        return ["-window", str(window), *(["-frame"] if frame else [])]
+
+    def save_picture(self, window, target, frame=False):
+        """Takes a picture of a window as the screen shows it; target is import's: a file name, or
+        FORMAT:- for the data, which is returned. Eight bits a colour, as the screen has them."""
+        return subprocess.run(["import", *self.capture_area(window, frame), "-depth", "8", target], env=self.server.env,
+                              capture_output=True, timeout=TIMEOUT, check=True).stdout
+
     def send_close_request(self, window=None):
         run([os.environ["SEND_CLOSE_REQUEST"], str(window or self.window)], self.server.env)
+
+
+class Program(Driver):
+    """The program on an X server, with its own home, runtime folder and session bus.
+
+    env changes the program's environment: a name with the value None is removed; scale is the
+    Driver's. screen_reader switches
+    on the desktop's accessibility bus before the start, as a screen reader does. Its standard
+    error goes to a file of its own, apart from the session bus's messages."""
+
+    def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
+                 start_timeout=TIMEOUT):
+        super().__init__(server, None, None, scale)
+        self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
+        runtime_dir = os.path.join(self.home, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        self.stderr_path = os.path.join(self.home, "stderr")
+        self.bus = SessionBus(server.env)
+        self.env = dict(server.env, HOME=self.home, XDG_RUNTIME_DIR=runtime_dir, LANG=lang,
+                        DBUS_SESSION_BUS_ADDRESS=self.bus.address)
+        # Its regional settings from LANG alone, and the settings, data and caches of its own home, not
+        # of one that the environment names.
+        for name in ("LC_ALL", "LC_NUMERIC", "LANGUAGE", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                     "XDG_STATE_HOME"):
+            self.env.pop(name, None)
+        for name, value in (env or {}).items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
+        if screen_reader:
+            run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                 "variant:boolean:true"], self.env)
+        with open(self.stderr_path, "w") as stderr:
+            self.process = subprocess.Popen([*wrapper, *program_command(), *args], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)
+        try:
+            self.window = wait_for(self.main_window, "the main window", start_timeout)
+            self.focus(self.window)
+        except BaseException:
+            self.stop()
+            raise
+
+    def main_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with {self.process.returncode} before its window: "
+                                 f"{self.stderr()}")
+        windows = self.windows_named("^Zahlsumme$")
+        return windows[0] if windows else None
+
+    def stderr(self):
+        with open(self.stderr_path) as stderr:
+            return stderr.read()
 
     def wait(self, timeout=TIMEOUT):
         """Waits for the program to end; returns its exit code and standard error."""
@@ -328,9 +370,7 @@ def calculate_and_close(server, goods_value, result_box="edtZsumme", settle=None
     window. Returns the copied text and the exit code."""
     app = Program(server, "de_DE.UTF-8", **program_options)
     try:
-        app.click_on("edtWwert")
-        app.type(goods_value)
-        app.click_on("btnBerechne")
+        app.calculate(goods_value)
         text = app.copy_box(result_box, settle=settle)
         app.send_close_request()
         code, _ = app.wait(timeout=120)

@@ -30,16 +30,12 @@ def main(target):
                 if how == "paste":
                     app.paste_into("edtWwert", text)
                 else:
-                    app.click_on("edtWwert")
-                    app.key("ctrl+a", "BackSpace")
-                    if text:
-                        app.type(text)
+                    app.enter_goods_value(text)
                 if len(text) <= 1000:
                     app.click_on("btnBerechne")
                 box = app.error_box()
                 # With the window manager's frame and title, where there is one.
-                subprocess.run(["import", "-frame", "-window", str(box), os.path.join(pictures, f"{number}.png")],
-                               env=server.env, timeout=TIMEOUT, check=True)
+                app.save_picture(box, os.path.join(pictures, f"{number}.png"), frame=True)
                 app.close_box(box)
         finally:
             app.stop()

@@ -10,12 +10,11 @@ WINE_DPI=192 runs the program at that density (the prefix's, put back to 96 afte
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import TIMEOUT, Program, XServer, launcher, run
+from desktop import Program, XServer, launcher, run
 from wayland import WaylandProgram, WestonServer
 
 
@@ -41,22 +40,16 @@ def main(target, *settings):
         program = WaylandProgram if wayland else Program
         app = program(server, "de_DE.UTF-8", scale=scale, env=theme)
         try:
-            app.click_on("edtWwert")
-            app.type("120,5")
-            app.click_on("btnBerechne")
+            app.calculate("120,5")
             app.copy_box("edtZsumme")  # waits until the total is there
             app.key("End")  # no selection in the picture
             app.click_on("edtWwert")  # the cursor behind the goods value
             if wayland:
-                # Weston draws the pointer into its picture: away from the window with it.
-                run(["xdotool", "mousemove", "--window", str(server.output), "2", "2"], server.env)
+                # Weston draws the pointer into its picture: it goes away, and Weston redraws.
+                app.pointer_away()
                 time.sleep(0.5)
-                left, top, right, bottom = app.view(app.window)["place"]
-                capture = ["-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage"]
-            else:
-                # Under Wine the window is the client area: its frame is the window manager's.
-                capture = ["-window", str(app.window), *(["-frame"] if launcher() else [])]
-            subprocess.run(["import", *capture, target], env=server.env, timeout=TIMEOUT, check=True)
+            # Under Wine the window is the client area: its frame is the window manager's.
+            app.save_picture(app.window, target, frame=bool(launcher()))
         finally:
             app.stop()
     finally:

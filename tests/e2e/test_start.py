@@ -51,10 +51,7 @@ class WindowWithAStaleWaylandName(WindowTest):
     def test_uses_the_x_display_quietly(self):
         self.calculate("120,5")
         self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
-        self.app.send_close_request()
-        code, err = self.app.wait()
-        self.assertEqual(code, 0, err)
-        self.assertEqual(err, "")
+        self.assertEqual(self.close_and_expect_exit_code_0(), "")
 
 
 if __name__ == "__main__":

@@ -109,9 +109,7 @@ class WaylandWindow(WindowTest):
 
     def test_the_close_button_ends_the_program_with_exit_code_0(self):
         self.calculate("10")
-        self.app.send_close_request()
-        code, err = self.app.wait()
-        self.assertEqual(code, 0, err)
+        self.close_and_expect_exit_code_0()
 
 
 class WindowClassOnX(WindowTest):

@@ -50,18 +50,14 @@ class GermanWindow(WindowTest):
 
     def test_a_close_request_ends_the_program_with_exit_code_0(self):
         self.calculate("10")
-        self.app.send_close_request()
-        code, err = self.app.wait()
-        self.assertEqual(code, 0, err)
+        self.close_and_expect_exit_code_0()
 
     def test_after_an_error_box_the_program_goes_on_and_still_ends_with_exit_code_0(self):
         self.calculate("abc")
         self.app.close_box(self.app.error_box())
         self.calculate("10")
         self.assertEqual(self.results(), ("3,50", "0,15", "13,50"))
-        self.app.send_close_request()
-        code, err = self.app.wait()
-        self.assertEqual(code, 0, err)
+        self.close_and_expect_exit_code_0()
 
 
 class EnglishWindow(WindowTest):

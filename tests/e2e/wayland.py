@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop import TIMEOUT, Program, XServer, run, stop_process, wait_for
+from desktop import Program, XServer, run, stop_process, wait_for
 
 # No animations: a window that goes takes the keyboard with it at once, not after its fade. No
 # on-screen keyboard (the input method) to pop up over the window when a box takes the focus.
@@ -144,13 +144,6 @@ class WaylandProgram(Program):
     """The program on a WestonServer, driven through desktop.py's Program. A window is its
     surface's number in Weston; clicks land on the main window's content as Weston shows it."""
 
-    def main_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with {self.process.returncode} before its window: "
-                                 f"{self.stderr()}")
-        main = [view for view in self.views() if view["title"] == "Zahlsumme"]
-        return main[0]["surface"] if main else None
-
     def views(self):
         """The program's mapped windows in Weston, topmost first."""
         return [view for view in self.server.toplevels() if view["pid"] == self.process.pid]
@@ -179,14 +172,22 @@ class WaylandProgram(Program):
         run(["xdotool", "mousemove", "--window", str(self.server.output), str(x), str(y), "click", "1"],
             self.server.env)
 
+    def pointer_away(self):
+        """Moves the pointer to a corner of Weston's screen, away from any window: Weston draws it
+        into its pictures."""
+        run(["xdotool", "mousemove", "--window", str(self.server.output), "2", "2"], self.server.env)
+
+    def capture_area(self, window, frame):
+        """The window's place on the screen, with the frame that the toolkit draws (frame is
+        always there)."""
+        self.pointer_away()
+        left, top, right, bottom = self.view(window)["place"]
+        return ["-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage"]
+
     def picture(self, window):
         """The window as Weston shows it, frame included: rows of (red, green, blue) from the top
-        left corner of its place. Weston draws the pointer into the picture: it is moved away."""
-        run(["xdotool", "mousemove", "--window", str(self.server.output), "2", "2"], self.server.env)
-        left, top, right, bottom = self.view(window)["place"]
-        data = subprocess.run(["import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
-                               "+repage", "-depth", "8", "ppm:-"], env=self.server.env, capture_output=True, timeout=TIMEOUT,
-                              check=True).stdout
+        left corner of its place."""
+        data = self.save_picture(window, "ppm:-")
         # A binary PPM: "P6", width, height, the largest value (255), one blank, then the pixels.
         header = PPM_HEADER.match(data)
         if not header:
@@ -217,16 +218,12 @@ class WaylandProgram(Program):
         self.wait_for_keyboard()
         super().type(text)
 
-    def clipboard_or_none(self):
-        result = subprocess.run(["wl-paste", "--no-newline"], env=self.env, capture_output=True, text=True,
-                                timeout=TIMEOUT)
-        return result.stdout if result.returncode == 0 else None
+    def clipboard_reader(self):
+        return ["wl-paste", "--no-newline"]
 
-    def set_clipboard(self, text):
+    def clipboard_writer(self, text):
         # wl-copy serves the text from the background until another client takes the clipboard.
-        command = ["wl-copy", "--clear"] if text == "" else ["wl-copy"]
-        subprocess.run(command, input=text.encode("utf-8"), env=self.env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=TIMEOUT, check=True)
+        return ["wl-copy", "--clear"] if text == "" else ["wl-copy"]
 
     def drag_to(self, window, left):
         """Drags a window by its title bar until its left edge is at left, as a person moves it

@@ -34,14 +34,10 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(self.app.stop)
 
     def enter_goods_value(self, text):
-        self.app.click_on("edtWwert")
-        self.app.key("ctrl+a", "BackSpace")
-        if text:
-            self.app.type(text)
+        self.app.enter_goods_value(text)
 
     def calculate(self, text):
-        self.enter_goods_value(text)
-        self.app.click_on("btnBerechne")
+        self.app.calculate(text)
 
     def results(self):
         return tuple(self.app.copy_box(box) for box in RESULT_BOXES)
@@ -52,3 +48,11 @@ class WindowTest(unittest.TestCase):
         message = self.app.message_in(box)
         self.app.close_box(box)
         return message
+
+    def close_and_expect_exit_code_0(self):
+        """Asks the main window to close, as its close button does; the program must end with
+        exit code 0. Returns its standard error."""
+        self.app.send_close_request()
+        code, err = self.app.wait()
+        self.assertEqual(code, 0, err)
+        return err
