@@ -151,6 +151,21 @@ LRESULT CALLBACK OnSent(int Code, WPARAM WParam, LPARAM LParam)
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
 
+// Return and Escape reach a form as the commands IDOK and IDCANCEL: a control of the same id, or
+// two controls of one, would take a command that is not theirs.
+TEST_F(Win32Controls, EveryControlHasAnIdOfItsOwnAboveThoseOfTheDialogKeys)
+{
+    std::vector<int> Ids{GetDlgCtrlID(WindowOf(*Edit)), GetDlgCtrlID(WindowOf(*Label))};
+    for (int Made = 0; Made < 150; ++Made) {
+        auto *More = new TEdit(&Form);
+        More->SetParent(&Form);
+        Ids.push_back(GetDlgCtrlID(WindowOf(*More)));
+    }
+    std::sort(Ids.begin(), Ids.end());
+    EXPECT_GT(Ids.front(), IDCANCEL);
+    EXPECT_EQ(std::adjacent_find(Ids.begin(), Ids.end()), Ids.end());
+}
+
 TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)
 {
     auto *Form = new TForm(nullptr);
