@@ -105,6 +105,28 @@ TEST_F(Win32Controls, ControlsOfOneFontShareOneFontObject)
     EXPECT_EQ(FontOf(*Edit).lfWeight, FW_NORMAL);
 }
 
+// The face a control is given is the one asked for, whether shorter than the system's message
+// font's face, whose name it replaces, or longer than Windows takes: cut to its first 31 letters.
+TEST_F(Win32Controls, AControlShowsTheFaceItWasGivenCutToWhatWindowsTakes)
+{
+    const struct {
+        const char *Asked;
+        const wchar_t *Shown;
+    } Cases[] = {
+        {"Arial", L"Arial"},
+        {"Courier New", L"Courier New"},
+        {"Eine Schrift mit sehr langem Namen", L"Eine Schrift mit sehr langem Na"},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Asked);
+        TFont Font;
+        Font.Name = Case.Asked;
+        Edit->SetFont(Font);
+        const LOGFONTW Shown = FontOf(*Edit);
+        EXPECT_EQ(std::wstring(Shown.lfFaceName, wcsnlen(Shown.lfFaceName, LF_FACESIZE)), Case.Shown);
+    }
+}
+
 TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 {
     Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
