@@ -105,6 +105,28 @@ TEST_F(Win32Controls, ControlsOfOneFontShareOneFontObject)
     EXPECT_EQ(FontOf(*Edit).lfWeight, FW_NORMAL);
 }
 
+// The face a control is given is the one asked for, whether shorter than the system's message
+// font's face, whose name it replaces, or longer than Windows takes: cut to its first 31 letters.
+TEST_F(Win32Controls, AControlShowsTheFaceItWasGivenCutToWhatWindowsTakes)
+{
+    const struct {
+        const char *Asked;
+        const wchar_t *Shown;
+    } Cases[] = {
+        {"Arial", L"Arial"},
+        {"Courier New", L"Courier New"},
+        {"Eine Schrift mit sehr langem Namen", L"Eine Schrift mit sehr langem Na"},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Asked);
+        TFont Font;
+        Font.Name = Case.Asked;
+        Edit->SetFont(Font);
+        const LOGFONTW Shown = FontOf(*Edit);
+        EXPECT_EQ(std::wstring(Shown.lfFaceName, wcsnlen(Shown.lfFaceName, LF_FACESIZE)), Case.Shown);
+    }
+}
+
 TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 {
     Label->SetColor(0x000080FF); // 0x00BBGGRR: orange
@@ -149,6 +171,21 @@ LRESULT CALLBACK OnSent(int Code, WPARAM WParam, LPARAM LParam)
             ++Seen->FontsSet;
     }
     return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+// Return and Escape reach a form as the commands IDOK and IDCANCEL: a control of the same id, or
+// two controls of one, would take a command that is not theirs.
+TEST_F(Win32Controls, EveryControlHasAnIdOfItsOwnAboveThoseOfTheDialogKeys)
+{
+    std::vector<int> Ids{GetDlgCtrlID(WindowOf(*Edit)), GetDlgCtrlID(WindowOf(*Label))};
+    for (int Made = 0; Made < 150; ++Made) {
+        auto *More = new TEdit(&Form);
+        More->SetParent(&Form);
+        Ids.push_back(GetDlgCtrlID(WindowOf(*More)));
+    }
+    std::sort(Ids.begin(), Ids.end());
+    EXPECT_GT(Ids.front(), IDCANCEL);
+    EXPECT_EQ(std::adjacent_find(Ids.begin(), Ids.end()), Ids.end());
 }
 
 TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)

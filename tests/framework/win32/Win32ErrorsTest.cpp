@@ -3,6 +3,7 @@
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
+#include "framework/win32/Clipboard.h"
 #include "framework/win32/Win32Error.h"
 #include "framework/win32/Win32Handle.h"
 #include "runtime/win32/WideText.h"
@@ -178,6 +179,24 @@ TEST_F(Win32Errors, APasteWhileAnotherProgramHoldsTheClipboardShowsWindowsCodeAn
         ASSERT_TRUE(Message.has_value()) << "no error box";
         EXPECT_EQ(Message->substr(0, Expected.size()), Expected) << *Message;
         EXPECT_EQ(Edit->GetText(), "7");
+    }
+}
+
+// However many tries it is given, opening the clipboard gives up while another program holds it.
+TEST_F(Win32Errors, OpeningTheClipboardGivesUpAfterItsTriesWhileAnotherProgramHoldsIt)
+{
+    const TClipboardHeldElsewhere Holder;
+    ASSERT_TRUE(Holder.Held);
+    for (const int Attempts : {1, 3}) {
+        SCOPED_TRACE(Attempts);
+        ExpectWin32Error([&] { const TOpenClipboard Opened(nullptr, Attempts); },
+                         "Windows hat die Zwischenablage nicht geöffnet",
+                         [] {
+                             const bool Opened = OpenClipboard(nullptr);
+                             if (Opened)
+                                 CloseClipboard();
+                             return Opened;
+                         });
     }
 }
 
