@@ -239,11 +239,14 @@ TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
     EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
 }
 
-// The designed tab order and tab stops decide where the focus starts when the form is shown.
+// The designed tab order and tab stops decide where the focus starts when the form is shown,
+// whichever order the controls stand in: a tab order counts also the controls described later.
 TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
 {
-    for (const char *Lines : {"  end\n  object btnGo: TButton\n    TabOrder = 0\n",
-                              "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
+    for (const char *Lines :
+         {"  end\n  object btnGo: TButton\n    TabOrder = 0\n", "    TabOrder = 1\n  end\n  object btnGo: TButton\n",
+          "    TabOrder = 1\n  end\n  object btnGo: TButton\n    TabOrder = 0\n",
+          "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
         const auto Form = Read((std::string("object TestForm: TTestForm\n"
                                             "  object lblValue: TLabel\n  end\n"
                                             "  object edtValue: TEdit\n") +
