@@ -5,6 +5,7 @@
 // tests are written once against this.
 #include "framework/Controls.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,7 @@ struct TPicture {
     int Width = 0, Height = 0;
     std::vector<TColor> Pixels;
     TColor At(int X, int Y) const { return Pixels[static_cast<std::size_t>(Y * Width + X)]; }
+    int CountOf(TColor Color) const { return static_cast<int>(std::count(Pixels.begin(), Pixels.end(), Color)); }
 };
 TPicture PictureOf(const TControl &Control);
 // The font that Control's widget or window really draws its text in, the height in designed
