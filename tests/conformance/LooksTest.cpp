@@ -171,12 +171,14 @@ TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
     EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
 }
 
-// A font that names only its face is upright and of normal weight.
+// A font that names only its face is upright, of normal weight, neither underlined nor struck
+// out, and of the size the desktop gives a control that was given no font.
 TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
 {
     TForm Plain(nullptr);
     auto *Edit = new TEdit(&Plain);
     Edit->SetParent(&Plain);
+    auto *Untouched = new TEdit(&Plain);
     TFont Face;
     Face.Name = "Tahoma";
     Plain.SetFont(Face);
@@ -185,6 +187,9 @@ TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
     EXPECT_EQ(Font.Name, "Tahoma");
     EXPECT_FALSE(Font.Bold);
     EXPECT_FALSE(Font.Italic);
+    EXPECT_FALSE(Font.Underline);
+    EXPECT_FALSE(Font.StrikeOut);
+    EXPECT_EQ(Font.CharacterHeight, Driver::FontInUse(*Untouched).CharacterHeight);
 }
 
 } // namespace

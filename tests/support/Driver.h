@@ -100,13 +100,14 @@ TPicture PictureOf(const TControl &Control);
 struct TFontInUse {
     AnsiString Name;
     int CharacterHeight = 0;
-    bool Bold = false, Italic = false;
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
     bool operator==(const TFontInUse &) const = default;
 };
 inline void PrintTo(const TFontInUse &Font, std::ostream *Out)
 {
     *Out << Font.Name << ", " << Font.CharacterHeight << " px" << (Font.Bold ? ", bold" : "")
-         << (Font.Italic ? ", italic" : "");
+         << (Font.Italic ? ", italic" : "") << (Font.Underline ? ", underlined" : "")
+         << (Font.StrikeOut ? ", struck out" : "");
 }
 TFontInUse FontInUse(const TControl &Control);
 // The name FontInUse gives for the designed "MS Sans Serif", a face of a few bitmap sizes: the same

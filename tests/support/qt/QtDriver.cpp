@@ -181,7 +181,7 @@ TPicture PictureOf(const TControl &Control)
 TFontInUse FontInUse(const TControl &Control)
 {
     const QFont Font = WidgetOf(Control)->font();
-    return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic()};
+    return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic(), Font.underline(), Font.strikeOut()};
 }
 
 const char *const DesignedFaceInUse = "MS Sans Serif";

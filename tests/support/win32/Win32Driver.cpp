@@ -301,7 +301,12 @@ TFontInUse FontInUse(const TControl &Control)
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)), sizeof Font, &Font);
     // A positive height asks for the cell, leading included: no character height (-1).
     const int Height = Font.lfHeight < 0 ? ToDesign(-Font.lfHeight, DpiOf(Window)) : -1;
-    return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)), Height, Font.lfWeight > FW_MEDIUM, Font.lfItalic != 0};
+    return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)),
+            Height,
+            Font.lfWeight > FW_MEDIUM,
+            Font.lfItalic != 0,
+            Font.lfUnderline != 0,
+            Font.lfStrikeOut != 0};
 }
 
 const char *const DesignedFaceInUse = "MS Shell Dlg";
