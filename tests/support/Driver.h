@@ -34,6 +34,9 @@ enum class TKey {
     KeypadDecimalComma
 };
 
+// Whether the backend's toolkit is set up, as the toolkit itself tells: from the application's
+// Initialize until its Run has ended.
+bool ToolkitIsUp();
 // Shows Form and waits until it is the active window with the keyboard focus placed.
 void ShowAndActivate(TForm &Form);
 // Lets the backend deliver what is pending.

@@ -40,6 +40,8 @@ void ShowAndActivate(TForm &Form)
     Activate(*WidgetOf(Form));
 }
 
+bool ToolkitIsUp() { return QCoreApplication::instance() != nullptr; }
+
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }

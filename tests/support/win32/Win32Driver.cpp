@@ -253,6 +253,14 @@ TRect ClientBounds(const TForm &Form)
 
 TFormSizing FormSizing() { return TFormSizing::OuterFrame; }
 
+// Forms are windows of the framework's own class, registered while the toolkit is up.
+bool ToolkitIsUp()
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    return GetClassInfoExW(GetModuleHandleW(nullptr), L"TForm", &Class) != 0;
+}
+
 bool IsShown(const TControl &Control) { return IsWindowVisible(WindowOf(Control)); }
 
 TCaret CaretOf(const TEdit &Edit)
