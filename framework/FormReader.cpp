@@ -19,6 +19,9 @@ struct TReadContext {
     TForm &Form;
     const TFormBinding &Binding;
     std::vector<std::function<void()>> Fixups;
+    // The designed tab orders, set once every control exists: a position counts among all the
+    // siblings, also those described later. Set lowest first, each lands where it was designed.
+    std::multimap<int, TWinControl *> TabOrders;
 
     [[noreturn]] void Fail(int Line, const AnsiString &What) const
     {
@@ -140,8 +143,8 @@ const std::vector<TPropertySetter> &Properties()
                                if (IdentifierOf(Prop, Ctx) != "DEFAULT_CHARSET")
                                    Ctx.Fail(Prop.Line, "nur DEFAULT_CHARSET wird unterstützt");
                            }),
-        Property<TWinControl>("TabOrder",
-                              [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabOrder(IntegerOf(Prop, Ctx)); }),
+        Property<TWinControl>("TabOrder", [](TWinControl &C, const auto &Prop,
+                                             auto &Ctx) { Ctx.TabOrders.emplace(IntegerOf(Prop, Ctx), &C); }),
         Property<TWinControl>("TabStop",
                               [](TWinControl &C, const auto &Prop, auto &Ctx) { C.SetTabStop(BooleanOf(Prop, Ctx)); }),
         Property<TEdit>("Text", [](TEdit &C, const auto &Prop, auto &Ctx) { C.SetText(StringOf(Prop, Ctx)); }),
@@ -270,7 +273,7 @@ void BindFields(const TDescriptionObject &Root, TReadContext &Context)
 void ReadFormDescription(TForm &Form, const TFormBinding &Binding)
 {
     const TDescriptionObject Root = ParseFormDescription(Binding.Description, Binding.ClassName);
-    TReadContext Context{Binding.ClassName, Form, Binding, {}};
+    TReadContext Context{Binding.ClassName, Form, Binding, {}, {}};
     if (Root.ClassName != Binding.ClassName)
         Context.Fail(Root.Line, "die Beschreibung ist für " + Root.ClassName + ", nicht für " + Binding.ClassName);
     Form.SetName(Root.Name);
@@ -278,6 +281,8 @@ void ReadFormDescription(TForm &Form, const TFormBinding &Binding)
     CreateChildren(Form, Root, Context);
     for (const auto &Fixup : Context.Fixups)
         Fixup();
+    for (const auto &[Order, Control] : Context.TabOrders)
+        Control->SetTabOrder(Order);
     BindFields(Root, Context);
     if (Binding.Icon)
         Form.SetIcon(*Binding.Icon);

@@ -310,6 +310,9 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
         UseColor(Widget, Font.Color, QPalette::Text);
         return;
     }
+    // The role the widget draws its text in by itself (a box's Text, a label's WindowText), asked
+    // afresh: a system colour given before has put its own role in place.
+    Widget.setForegroundRole(QPalette::NoRole);
     Widget.setForegroundRole(UseColor(Widget, Font.Color, Widget.foregroundRole()));
 }
 

@@ -79,12 +79,6 @@ TEST_F(Conformance, ALabelsCaptionStartsAtItsTopLeftCorner)
 }
 
 // How many of Control's painted pixels are exactly Color.
-int PixelsOfColour(const TControl &Control, TColor Color)
-{
-    const Driver::TPicture Picture = Driver::PictureOf(Control);
-    return static_cast<int>(std::count(Picture.Pixels.begin(), Picture.Pixels.end(), Color));
-}
-
 struct TTextColourCase {
     const char *Name; // which control, and whether the colour is its own font's or its form's
     TColor Color;
@@ -95,7 +89,8 @@ void PrintTo(const TTextColourCase &Case, std::ostream *Out) { *Out << Case.Name
 class ConformanceTextColour : public Conformance, public ::testing::WithParamInterface<TTextColourCase> {};
 
 // A font colour given as red, green and blue is the colour the strokes of the text are painted
-// in, in a label and in a box, from the control's own font or from its form's.
+// in, in a label and in a box, from the control's own font or from its form's, also after a font
+// of a system colour.
 TEST_P(ConformanceTextColour, IsTheColourTheTextIsPaintedIn)
 {
     const AnsiString Name = GetParam().Name;
@@ -106,19 +101,23 @@ TEST_P(ConformanceTextColour, IsTheColourTheTextIsPaintedIn)
     Font.Height = -24; // strokes wide enough to have pixels of the colour itself, not only of its edge
     Font.Bold = true;
     Font.Color = GetParam().Color;
+    if (Name.ends_with("AfterASystemColour"))
+        Control.SetFont(DesignedFont()); // of the theme's text colour
     if (Name.ends_with("OfItsForm"))
         Form.SetFont(Font);
     else
         Control.SetFont(Font);
     Driver::ProcessEvents();
-    EXPECT_GT(PixelsOfColour(Control, GetParam().Color), 20);
+    EXPECT_GT(Driver::PictureOf(Control).CountOf(GetParam().Color), 20);
 }
 
 // One case a line.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceTextColour, ::testing::Values(
     TTextColourCase{"LabelCrimson", ColorOfRgb(200, 20, 90)}, TTextColourCase{"LabelBlueOfItsForm", ColorOfRgb(20, 90, 220)},
-    TTextColourCase{"EditCrimson", ColorOfRgb(200, 20, 90)}, TTextColourCase{"EditBlueOfItsForm", ColorOfRgb(20, 90, 220)}),
+    TTextColourCase{"EditCrimson", ColorOfRgb(200, 20, 90)}, TTextColourCase{"EditBlueOfItsForm", ColorOfRgb(20, 90, 220)},
+    TTextColourCase{"LabelCrimsonAfterASystemColour", ColorOfRgb(200, 20, 90)},
+    TTextColourCase{"EditCrimsonAfterASystemColour", ColorOfRgb(200, 20, 90)}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -172,12 +171,14 @@ TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
     EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
 }
 
-// A font that names only its face is upright and of normal weight.
+// A font that names only its face is upright, of normal weight, neither underlined nor struck
+// out, and of the size the desktop gives a control that was given no font.
 TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
 {
     TForm Plain(nullptr);
     auto *Edit = new TEdit(&Plain);
     Edit->SetParent(&Plain);
+    auto *Untouched = new TEdit(&Plain);
     TFont Face;
     Face.Name = "Tahoma";
     Plain.SetFont(Face);
@@ -186,6 +187,9 @@ TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
     EXPECT_EQ(Font.Name, "Tahoma");
     EXPECT_FALSE(Font.Bold);
     EXPECT_FALSE(Font.Italic);
+    EXPECT_FALSE(Font.Underline);
+    EXPECT_FALSE(Font.StrikeOut);
+    EXPECT_EQ(Font.CharacterHeight, Driver::FontInUse(*Untouched).CharacterHeight);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The application's run from start to end: a close request on the main form ends the event loop,
 // one on another form does not, and the shut-down that follows frees every form with its controls
-// and widgets.
+// and widgets, then the toolkit.
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "tests/support/Driver.h"
@@ -63,7 +63,9 @@ TEST(Application, RunEndsWithACloseRequestOnTheMainFormAndFreesEveryForm)
     EXPECT_EQ(Application->MainForm(), nullptr);
     EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{});
     // The run has shut the toolkit down; the tests after this one in the process need it again.
+    EXPECT_FALSE(Driver::ToolkitIsUp());
     Application->Initialize();
+    EXPECT_TRUE(Driver::ToolkitIsUp());
 }
 
 // The user closes another form: the program goes on with the main form on the screen, until the

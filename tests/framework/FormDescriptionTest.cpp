@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 extern const char TForm1Description[]; // ui/TForm1.form, embedded at build time
 
@@ -77,6 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, FormDescriptionWithCrLf, ::testing::Value
     TLineEndCase{"text after the last end", "object A: TA\nend\nend\n"},
     TLineEndCase{"nothing but blank lines", "\n  \n"}));
 // clang-format on
+
+// Each line holds one thing: anything after it is refused, naming its line.
+TEST(FormDescription, RefusesTextAfterALinesLastWord)
+{
+    const std::pair<const char *, const char *> Cases[] = {
+        {"object A: TA x\nend\n", "Zeile 1: unerwarteter Text „x“"},
+        {"object A: TA\n  Left = 5 6\nend\n", "Zeile 2: unerwarteter Text „6“"},
+        {"object A: TA\n  object B: TB\n  end B\nend\n", "Zeile 3: unerwarteter Text „B“"},
+        {"object A: TA\nend.\n", "Zeile 2: unerwarteter Text „.“"},
+    };
+    for (const auto &[Text, Message] : Cases)
+        EXPECT_EQ(ErrorOf(Text), std::string("Formularbeschreibung Test, ") + Message + ".") << Text;
+}
 
 // A CR inside quotes is no line end, but an editor shows it as one: it is written #13.
 TEST(FormDescription, RefusesACarriageReturnInsideQuotes)

@@ -239,11 +239,14 @@ TEST(FormReader, ReadsIntegersToTheEndsOfTheirRange)
     EXPECT_EQ(Form->edtValue->Top(), 1'000'000);
 }
 
-// The designed tab order and tab stops decide where the focus starts when the form is shown.
+// The designed tab order and tab stops decide where the focus starts when the form is shown,
+// whichever order the controls stand in: a tab order counts also the controls described later.
 TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
 {
-    for (const char *Lines : {"  end\n  object btnGo: TButton\n    TabOrder = 0\n",
-                              "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
+    for (const char *Lines :
+         {"  end\n  object btnGo: TButton\n    TabOrder = 0\n", "    TabOrder = 1\n  end\n  object btnGo: TButton\n",
+          "    TabOrder = 1\n  end\n  object btnGo: TButton\n    TabOrder = 0\n",
+          "    TabStop = False\n  end\n  object btnGo: TButton\n"}) {
         const auto Form = Read((std::string("object TestForm: TTestForm\n"
                                             "  object lblValue: TLabel\n  end\n"
                                             "  object edtValue: TEdit\n") +
@@ -252,6 +255,27 @@ TEST(FormReader, TheDesignedTabOrderAndTabStopsPlaceTheFirstFocus)
         Driver::ShowAndActivate(*Form);
         EXPECT_EQ(Driver::FocusedControl(), Form->btnGo) << Lines;
     }
+}
+
+// The font's colour is the one the text is drawn in, also when given after the font's other
+// parts: strokes wide enough to have pixels of the colour itself, not only of its edges.
+TEST(FormReader, AFontColourIsTheColourOfTheDrawnText)
+{
+    const TColor Crimson = ColorOfRgb(200, 20, 90);
+    const auto Form = Read(("object TestForm: TTestForm\n"
+                            "  object lblValue: TLabel\n  end\n"
+                            "  object edtValue: TEdit\n"
+                            "    Width = 200\n    Height = 40\n    Text = 'Warenwert'\n"
+                            "    Font.Name = 'Tahoma'\n    Font.Height = -24\n    Font.Style = [fsBold]\n"
+                            "    Font.Color = " +
+                            std::to_string(Crimson) +
+                            "\n"
+                            "  end\n"
+                            "  object btnGo: TButton\n  end\n"
+                            "end\n")
+                               .c_str());
+    Driver::ShowAndActivate(*Form);
+    EXPECT_GT(Driver::PictureOf(*Form->edtValue).CountOf(Crimson), 20);
 }
 
 // A control described inside another is made on it.

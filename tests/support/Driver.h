@@ -5,6 +5,7 @@
 // tests are written once against this.
 #include "framework/Controls.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ enum class TKey {
     KeypadDecimalComma
 };
 
+// Whether the backend's toolkit is set up, as the toolkit itself tells: from the application's
+// Initialize until its Run has ended.
+bool ToolkitIsUp();
 // Shows Form and waits until it is the active window with the keyboard focus placed.
 void ShowAndActivate(TForm &Form);
 // Lets the backend deliver what is pending.
@@ -91,6 +95,7 @@ struct TPicture {
     int Width = 0, Height = 0;
     std::vector<TColor> Pixels;
     TColor At(int X, int Y) const { return Pixels[static_cast<std::size_t>(Y * Width + X)]; }
+    int CountOf(TColor Color) const { return static_cast<int>(std::count(Pixels.begin(), Pixels.end(), Color)); }
 };
 TPicture PictureOf(const TControl &Control);
 // The font that Control's widget or window really draws its text in, the height in designed
@@ -98,13 +103,14 @@ TPicture PictureOf(const TControl &Control);
 struct TFontInUse {
     AnsiString Name;
     int CharacterHeight = 0;
-    bool Bold = false, Italic = false;
+    bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
     bool operator==(const TFontInUse &) const = default;
 };
 inline void PrintTo(const TFontInUse &Font, std::ostream *Out)
 {
     *Out << Font.Name << ", " << Font.CharacterHeight << " px" << (Font.Bold ? ", bold" : "")
-         << (Font.Italic ? ", italic" : "");
+         << (Font.Italic ? ", italic" : "") << (Font.Underline ? ", underlined" : "")
+         << (Font.StrikeOut ? ", struck out" : "");
 }
 TFontInUse FontInUse(const TControl &Control);
 // The name FontInUse gives for the designed "MS Sans Serif", a face of a few bitmap sizes: the same

@@ -40,6 +40,8 @@ void ShowAndActivate(TForm &Form)
     Activate(*WidgetOf(Form));
 }
 
+bool ToolkitIsUp() { return QCoreApplication::instance() != nullptr; }
+
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 void RequestClose(TForm &Form) { QMetaObject::invokeMethod(WidgetOf(Form), &QWidget::close, Qt::QueuedConnection); }
@@ -181,7 +183,7 @@ TPicture PictureOf(const TControl &Control)
 TFontInUse FontInUse(const TControl &Control)
 {
     const QFont Font = WidgetOf(Control)->font();
-    return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic()};
+    return {FromQt(Font.family()), Font.pixelSize(), Font.bold(), Font.italic(), Font.underline(), Font.strikeOut()};
 }
 
 const char *const DesignedFaceInUse = "MS Sans Serif";

@@ -253,6 +253,14 @@ TRect ClientBounds(const TForm &Form)
 
 TFormSizing FormSizing() { return TFormSizing::OuterFrame; }
 
+// Forms are windows of the framework's own class, registered while the toolkit is up.
+bool ToolkitIsUp()
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    return GetClassInfoExW(GetModuleHandleW(nullptr), L"TForm", &Class) != 0;
+}
+
 bool IsShown(const TControl &Control) { return IsWindowVisible(WindowOf(Control)); }
 
 TCaret CaretOf(const TEdit &Edit)
@@ -301,7 +309,12 @@ TFontInUse FontInUse(const TControl &Control)
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Window, WM_GETFONT, 0, 0)), sizeof Font, &Font);
     // A positive height asks for the cell, leading included: no character height (-1).
     const int Height = Font.lfHeight < 0 ? ToDesign(-Font.lfHeight, DpiOf(Window)) : -1;
-    return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)), Height, Font.lfWeight > FW_MEDIUM, Font.lfItalic != 0};
+    return {FromWide(Font.lfFaceName, wcslen(Font.lfFaceName)),
+            Height,
+            Font.lfWeight > FW_MEDIUM,
+            Font.lfItalic != 0,
+            Font.lfUnderline != 0,
+            Font.lfStrikeOut != 0};
 }
 
 const char *const DesignedFaceInUse = "MS Shell Dlg";
