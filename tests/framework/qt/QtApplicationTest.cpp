@@ -50,7 +50,10 @@ TEST(QtApplication, CtrlCInTheErrorBoxCopiesItsTitleAndMessage)
     QApplication::clipboard()->setText("vorher");
     QTimer Watch;
     QObject::connect(&Watch, &QTimer::timeout, [&] {
-        if (QWidget *Box = QApplication::activeModalWidget()) {
+        // A shortcut fires in the active window only, and the box becomes active a moment after
+        // it shows: a key pressed before that is a key no user could press.
+        QWidget *Box = QApplication::activeModalWidget();
+        if (Box && Box->isActiveWindow()) {
             QTest::keyClick(Box, Qt::Key_C, Qt::ControlModifier);
             Box->close();
         }
