@@ -108,7 +108,9 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
 // which stands in for Windows' own). Where the frame is known only once the window is on the
 // screen (a window manager on X), the backend gives the client area its size then. It applies the
 // bounds once for each SetBounds: a size the user gives the window afterwards stays, also when the
-// window is shown again.
+// window is shown again. When they are applied, the client area reaches at least to every
+// control's right and bottom edge, so that a frame larger than the designer's (a tall title bar)
+// cuts none of them off: the frame then grows beyond Width and Height, from its corner.
 // A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
 // here, on SetText and whenever its own font or its parent's changes. It fits the caption's ink
 // as painted, which may reach beyond the text's advance (the overhang of a slanted or a hooked

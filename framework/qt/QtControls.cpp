@@ -107,10 +107,14 @@ protected:
     }
 
 private:
+    // The client area is never smaller than its controls reach, so that a frame taller than the
+    // designer's leaves none of them cut off; the frame then grows beyond the outer size.
     void ApplyOuterSize()
     {
         const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        resize(*FOuterSize - QSize(Frame.left() + Frame.right(), Frame.top() + Frame.bottom()));
+        const QRect Controls = childrenRect();
+        resize((*FOuterSize - QSize(Frame.left() + Frame.right(), Frame.top() + Frame.bottom()))
+                   .expandedTo(QSize(Controls.x() + Controls.width(), Controls.y() + Controls.height())));
         if (windowHandle() && windowHandle()->isExposed())
             FOuterSize.reset(); // the frame is known: a later resize is the user's
     }

@@ -3,6 +3,9 @@
 // shown again.
 #include "ConformanceFixture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 TEST_F(Conformance, AControlWithoutParentIsHiddenAndShownOnItsParent)
@@ -51,8 +54,54 @@ TEST_F(Conformance, AFormsBoundsAreItsOuterFrame)
     }
 }
 
+// A frame too small for the controls, as a window manager's tall title bar makes it: the client
+// area still reaches every control's right and bottom edge, and the frame grows by what is
+// missing, from its designed corner.
+TEST_F(Conformance, AFormTooSmallForItsControlsStillShowsThemWhole)
+{
+    int Right = 0, Bottom = 0; // how far the controls reach
+    for (const TControl *Control : std::initializer_list<const TControl *>{Label, Edit, Button}) {
+        const Driver::TRect Shown = Driver::ShownBounds(*Control);
+        Right = std::max(Right, Shown.Left + Shown.Width);
+        Bottom = std::max(Bottom, Shown.Top + Shown.Height);
+    }
+    const Driver::TRect Fitting = Driver::ShownBounds(Form);
+    const Driver::TRect FittingClient = Driver::ClientBounds(Form);
+    const int FrameWidth = Fitting.Width - FittingClient.Width, FrameHeight = Fitting.Height - FittingClient.Height;
+    // Too narrow, too low, both.
+    for (const auto &[Width, Height] : {std::pair{Right / 2, 300}, std::pair{400, Bottom / 2}, std::pair{200, 60}}) {
+        Form.SetBounds(150, 90, Width, Height);
+        const Driver::TRect Expected{150, 90, std::max(Width, Right + FrameWidth),
+                                     std::max(Height, Bottom + FrameHeight)};
+        Driver::WaitUntil([&] { return Driver::ShownBounds(Form) == Expected; }); // the window manager moves it
+        EXPECT_EQ(Driver::ShownBounds(Form), Expected) << Width << "x" << Height;
+        const Driver::TRect Client = Driver::ClientBounds(Form);
+        EXPECT_EQ(Client.Width, std::max(Width - FrameWidth, Right)) << Width << "x" << Height;
+        EXPECT_EQ(Client.Height, std::max(Height - FrameHeight, Bottom)) << Width << "x" << Height;
+    }
+}
+
+// The same for a form first shown too small for the controls placed on it before.
+TEST(ConformanceWindow, AFormFirstShownTooSmallForItsControlsStillShowsThemWhole)
+{
+    THiddenForm Form;
+    Form.SetBounds(150, 90, 200, 60);
+    Form.Add<TButton>(120, 60, 200, 40);
+    Driver::ShowAndActivate(Form);
+    const auto ClientSize = [&] {
+        const Driver::TRect Client = Driver::ClientBounds(Form);
+        return std::pair{Client.Width, Client.Height};
+    };
+    const std::pair Holding{320, 100};                          // to the button's corner
+    Driver::WaitUntil([&] { return ClientSize() == Holding; }); // the window manager frames it
+    EXPECT_EQ(ClientSize(), Holding);
+    EXPECT_EQ(Driver::ShownBounds(Form).Left, 150);
+    EXPECT_EQ(Driver::ShownBounds(Form).Top, 90);
+}
+
 // Width and Height are applied once for each SetBounds: a size the user gives the window
-// afterwards stays when the window is shown again, until the next SetBounds.
+// afterwards stays when the window is shown again, until the next SetBounds; even one too small
+// for the controls, which is the user's choice.
 TEST_F(Conformance, AFormKeepsTheSizeItsUserGaveItUntilItsBoundsAreSetAgain)
 {
     const auto SizeIs = [this](int Width, int Height) {
