@@ -2,6 +2,8 @@
 // shows compared by its pixels with the system's icons, its frame's buttons, its owner and its place.
 #include "Win32BoxSeen.h"
 
+#include "DesignPixels.h"
+
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Owned.h"
 #include "framework/win32/WindowText.h"

@@ -7,6 +7,7 @@
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Icon.h"
 #include "framework/win32/WindowText.h"
+#include "tests/support/win32/WindowOf.h"
 #include "ui/MainIcon.xpm"
 
 #include <string>
