@@ -123,7 +123,8 @@ TBoxSeen SeenOf(HWND Box)
     RECT Frame{};
     GetWindowRect(Box, &Frame);
     const int Dpi = DpiOf(Box);
-    return {.Message = FromWide(Text),
+    return {.Title = FromWide(WindowText(Box)),
+            .Message = FromWide(Text),
             .Icon = IconOf(Box),
             .CloseButton = (Style & WS_SYSMENU) != 0, // the caption's close button comes with its window menu
             .MinimizeButton = (Style & WS_MINIMIZEBOX) != 0,

@@ -10,6 +10,7 @@
 #include "tests/support/win32/WindowOf.h"
 #include "ui/MainIcon.xpm"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -379,41 +380,15 @@ TEST_F(MainWindow, EnterClicksTheButtonReachedByTabButNotTheBoxLeftByTab)
     ExpectResults("3,50", "13,50", "0,15");
 }
 
-// The box the main form owns: records, when a box becomes active, whom it belongs to and whether
-// the form still takes input.
-struct TBoxSeen {
-    HWND Owner = nullptr;
-    bool FormEnabled = true;
-    std::wstring Title;
-};
-TBoxSeen *Seen = nullptr;
-HWND WatchedForm = nullptr;
-
-LRESULT CALLBACK OnActivation(int Code, WPARAM WParam, LPARAM LParam)
-{
-    auto *Box = reinterpret_cast<HWND>(WParam);
-    if (Code == HCBT_ACTIVATE && Seen && ClassNameOf(Box) == L"#32770") {
-        Seen->Owner = GetWindow(Box, GW_OWNER);
-        Seen->FormEnabled = IsWindowEnabled(WatchedForm);
-        Seen->Title = WindowText(Box);
-    }
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
 TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
 {
     TypeGoodsValue("abc");
     Form->btnBerechne->SetFocus();
-    TBoxSeen Box;
-    Seen = &Box;
-    WatchedForm = WindowOf(*Form);
-    TOwnedHook Hook(SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId()));
-    EXPECT_TRUE(Watch.TextOfBoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); }).has_value());
-    Hook.reset();
-    Seen = nullptr;
-    EXPECT_EQ(Box.Owner, WindowOf(*Form));
-    EXPECT_FALSE(Box.FormEnabled);
-    EXPECT_EQ(Box.Title, L"ui_win32_tests"); // the program's name
+    const std::optional<Driver::TBoxSeen> Box = Watch.BoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); });
+    ASSERT_TRUE(Box.has_value());
+    EXPECT_EQ(Box->Owner, Form);
+    EXPECT_TRUE(Box->OwnerBlocked);
+    EXPECT_EQ(Box->Title, "ui_win32_tests"); // the program's name
     ASSERT_TRUE(WaitUntilActive(WindowOf(*Form)));
     EXPECT_TRUE(IsWindowEnabled(WindowOf(*Form)));
     EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
