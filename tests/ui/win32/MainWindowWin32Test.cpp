@@ -1,6 +1,7 @@
 // What the main window is made of on Win32: the standard control classes and their styles, the
 // designed font at the screen's density, system colours, the icons, the dialog keys, and the
 // error box that belongs to the form.
+#include "tests/ui/DesignedForm.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include "framework/Platform.h"
@@ -64,7 +65,7 @@ TEST_F(MainWindow, EachControlIsTheStandardControlOfItsClass)
 
 TEST_F(MainWindow, TheFrameHasTheDesignedOuterPlaceAndSize)
 {
-    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{189, 111, 429, 321}));
+    EXPECT_EQ(Driver::ShownBounds(*Form), DesignedBounds(DesignedForm()));
     EXPECT_TRUE(StyleOf(*Form) & WS_THICKFRAME); // sizable, with the system menu
     EXPECT_TRUE(StyleOf(*Form) & WS_SYSMENU);
 }
@@ -78,7 +79,7 @@ TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
     RECT Suggested{FromDesign(100, Dpi), FromDesign(90, Dpi), FromDesign(600, Dpi), FromDesign(490, Dpi)};
     SendMessageW(WindowOf(*Form), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
     EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{100, 90, 500, 400}));
-    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
+    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), DesignedBounds(DesignedControl("btnBerechne")));
 }
 
 HFONT FontOfWindow(const TControl &Control)
@@ -114,7 +115,7 @@ TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
         ASSERT_NE(Font, nullptr);
         const LOGFONTW Description = DescriptionOf(Font);
         EXPECT_EQ(std::wstring(Description.lfFaceName), L"MS Shell Dlg");
-        EXPECT_EQ(Description.lfHeight, MulDiv(-11, Dpi, 96));
+        EXPECT_EQ(Description.lfHeight, MulDiv(DesignedInteger(DesignedForm(), "Font.Height"), Dpi, 96));
         EXPECT_EQ(Description.lfWeight, FW_NORMAL);
         EXPECT_FALSE(Description.lfItalic);
     }
@@ -128,15 +129,16 @@ TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
 TEST_F(MainWindow, TextGrowsWithTheDensityInAScalableFace)
 {
     const int Dpi = DpiOf(WindowOf(*Form));
+    const int DesignedHeight = DesignedInteger(DesignedForm(), "Font.Height"); // of the characters, negative
     for (TControl *Control : ControlsOf(*Form)) {
         SCOPED_TRACE(Control->Name());
         const HFONT Font = FontOfWindow(*Control);
         ASSERT_NE(Font, nullptr);
         const TEXTMETRICW Shown = MetricsOf(Font);
         EXPECT_TRUE(Shown.tmPitchAndFamily & TMPF_VECTOR) << "a bitmap face";
-        EXPECT_EQ(Shown.tmHeight - Shown.tmInternalLeading, MulDiv(11, Dpi, 96));
+        EXPECT_EQ(Shown.tmHeight - Shown.tmInternalLeading, MulDiv(-DesignedHeight, Dpi, 96));
         LOGFONTW AtDesign = DescriptionOf(Font);
-        AtDesign.lfHeight = -11;
+        AtDesign.lfHeight = DesignedHeight;
         const TOwnedFont Designed(CreateFontIndirectW(&AtDesign));
         const TEXTMETRICW Reference = MetricsOf(Designed.get());
         EXPECT_NEAR(Shown.tmHeight, MulDiv(Reference.tmHeight, Dpi, 96), 1);
