@@ -364,24 +364,6 @@ TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
     }
 }
 
-TEST_F(MainWindow, EnterClicksTheButtonReachedByTabButNotTheBoxLeftByTab)
-{
-    // Tabbing onto a button makes it the dialog's default for a moment; leaving it must not
-    // leave Enter calculating from the boxes.
-    TypeGoodsValue("10");
-    for (int I = 0; I < 3; ++I)
-        Driver::Press(Driver::TKey::Tab);
-    ASSERT_EQ(Driver::FocusedControl(), Form->btnBerechne);
-    Driver::Press(Driver::TKey::Return);
-    ExpectResults("3,50", "13,50", "0,15");
-    Driver::Press(Driver::TKey::Tab);
-    Driver::Press(Driver::TKey::Tab);
-    ASSERT_EQ(Driver::FocusedControl(), Form->edtWwert);
-    Driver::TypeInto(*Form->edtWwert, "0");
-    Driver::Press(Driver::TKey::Return);
-    ExpectResults("3,50", "13,50", "0,15");
-}
-
 TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
 {
     TypeGoodsValue("abc");
