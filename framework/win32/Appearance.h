@@ -15,6 +15,9 @@ void UpdateCaptionFit(TWidgetHandle &Handle);
 // What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
 // it (not needed for controls whose windows were just made, at their place).
 void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo);
+// Grows a form whose client area does not reach its controls' right and bottom edges by what is
+// missing, so that a frame taller than the designer's cuts none of them off.
+void HoldControls(TWidgetHandle &Form);
 // Gives the control the shared font for its density from its own or its parent's description,
 // and passes it on to the children that have no font of their own.
 void ApplyFont(TWidgetHandle &Handle);

@@ -210,6 +210,11 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Width = Width;
     Handle.Height = Height;
     UpdateBounds(Handle);
+    if (Handle.Is<TForm>()) {
+        Handle.HoldPending = true;
+        if (IsOnScreen(Handle.Window))
+            HoldControls(Handle); // its controls are in their places
+    }
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -324,6 +329,8 @@ void Show(TWidgetHandle &Form)
     NeedWindow(Form);
     MakeWaitingChildren(Form);
     ApplyPendingLayout(Form, ControlsWereMade);
+    if (Form.HoldPending)
+        HoldControls(Form);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }

@@ -29,12 +29,8 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
     const TDescriptionObject &Designed = DesignedForm();
     EXPECT_EQ(Form->Caption(), DesignedText(Designed, "Caption"));
     EXPECT_EQ((Driver::TRect{Form->Left(), Form->Top(), Form->Width(), Form->Height()}), DesignedBounds(Designed));
-    // The frame's corner is the designed place; the designed size is the frame's or the client
-    // area's, as the backend states.
-    const Driver::TRect Shown = Driver::ShownBounds(*Form);
-    const Driver::TRect Sized =
-        Driver::FormSizing() == Driver::TFormSizing::OuterFrame ? Shown : Driver::ClientBounds(*Form);
-    EXPECT_EQ((Driver::TRect{Shown.Left, Shown.Top, Sized.Width, Sized.Height}), DesignedBounds(Designed));
+    // The designed place and size are the outer frame's.
+    EXPECT_EQ(Driver::ShownBounds(*Form), DesignedBounds(Designed));
     EXPECT_EQ(Form->Font().Name, DesignedText(Designed, "Font.Name"));
     EXPECT_EQ(Form->Font().Height, DesignedInteger(Designed, "Font.Height"));
     EXPECT_EQ(Driver::AccessibleName(*Form), DesignedText(Designed, "Caption"));

@@ -38,8 +38,7 @@ TEST_F(MainWindow, WindowPaintsWithTheButtonFaceInTheDesignedFontAndShowsItsIcon
     QWidget *Window = WidgetOf(*Form);
     EXPECT_TRUE(Window->isWindow());
     const Driver::TRect Designed = DesignedBounds(DesignedForm());
-    EXPECT_EQ(Window->pos(), QPoint(Designed.Left, Designed.Top));
-    EXPECT_EQ(Window->size(), QSize(Designed.Width, Designed.Height));
+    EXPECT_EQ(Window->frameGeometry(), QRect(Designed.Left, Designed.Top, Designed.Width, Designed.Height));
     EXPECT_EQ(Window->backgroundRole(), QPalette::Button);
     EXPECT_EQ(Window->font().pixelSize(), -DesignedInteger(DesignedForm(), "Font.Height"));
     const QIcon Icon = Window->windowIcon();
