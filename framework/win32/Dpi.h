@@ -7,4 +7,3 @@
 // form, the one that WM_DPICHANGED last named.
 int DpiOf(HWND Window);
 inline int FromDesign(int Value, int Dpi) { return MulDiv(Value, Dpi, 96); }
-inline int ToDesign(int Value, int Dpi) { return MulDiv(Value, 96, Dpi); }

@@ -79,18 +79,6 @@ bool ChildrenWait(const TWidgetHandle &Parent)
            (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
 }
 
-// The control's window: made now with its parent's other waiting controls, or on the waiting
-// window if the control has no parent.
-HWND NeedWindow(TWidgetHandle &Handle)
-{
-    if (TWidgetHandle *Parent = Handle.WaitingParent) {
-        NeedWindow(*Parent);
-        MakeWaitingChildren(*Parent);
-    }
-    MakeWindow(Handle, nullptr);
-    return Handle.Window;
-}
-
 // Handle goes right after Previous among its siblings, or first for a null Previous: in z-order
 // once the windows are made, in the waiting order before.
 void PlaceAfter(TWidgetHandle &Handle, TWidgetHandle *Previous)
@@ -349,4 +337,14 @@ void Show(TWidgetHandle &Form)
 
 } // namespace Platform
 
-HWND WindowOf(const TControl &Control) { return NeedWindow(Control.Handle()); }
+// The control's window: made now with its parent's other waiting controls, or on the waiting
+// window if the control has no parent.
+HWND NeedWindow(TWidgetHandle &Handle)
+{
+    if (TWidgetHandle *Parent = Handle.WaitingParent) {
+        NeedWindow(*Parent);
+        MakeWaitingChildren(*Parent);
+    }
+    MakeWindow(Handle, nullptr);
+    return Handle.Window;
+}

@@ -1,6 +1,6 @@
 // The error box on Win32: Windows' message box, a dialog frame with a close button only, with the
 // error icon, owned by its form and placed over the middle of it.
-#include "Win32Owned.h"
+#include "Win32Handle.h"
 #include "WindowText.h"
 #include "runtime/win32/WideText.h"
 

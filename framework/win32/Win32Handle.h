@@ -62,4 +62,4 @@ TControl *ControlOf(HWND Window);
 TWidgetHandle *ParentOf(const TWidgetHandle &Handle);
 
 // The control's window, made now if it waits (with its parent's other controls).
-HWND WindowOf(const TControl &Control);
+HWND NeedWindow(TWidgetHandle &Handle);

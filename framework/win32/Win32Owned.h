@@ -1,7 +1,7 @@
 #pragma once
 
 // Owners of what Windows hands out and wants back: GDI objects, icons, windows, hooks, device
-// contexts, COM interfaces. Each frees its handle once, where it ends, so that no path forgets it.
+// contexts. Each frees its handle once, where it ends, so that no path forgets it.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -9,8 +9,6 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
-
-#include <oleauto.h>
 
 #include <memory>
 #include <type_traits>
@@ -67,17 +65,3 @@ private:
     HDC FContext;
     HGDIOBJ FPrevious;
 };
-
-// A COM interface pointer that holds one reference.
-struct TComReleaser {
-    template <typename TInterface>
-    void operator()(TInterface *Interface) const
-    {
-        Interface->Release();
-    }
-};
-template <typename TInterface>
-using TComPtr = std::unique_ptr<TInterface, TComReleaser>;
-
-// A string of COM's automation (OLE) allocator.
-using TOwnedBstr = std::unique_ptr<OLECHAR, TFreedWith<SysFreeString>>;

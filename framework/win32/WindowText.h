@@ -2,7 +2,7 @@
 
 // What any window says of itself, a control, a caption or a message box: its text and the name of
 // its class.
-#include "Win32Handle.h"
+#include "Win32Owned.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Which keys click a button on every backend: Space and Enter on the focused button, nothing
-// anywhere else, because no button is a default button; which controls Tab stops at, and that a
-// click gives the focus to any of them.
+// anywhere else, because no button is a default button, not even after Tab has passed one; which
+// controls Tab stops at, and that a click gives the focus to any of them.
 #include "ConformanceFixture.h"
 
 #include <functional>
@@ -30,6 +30,23 @@ TEST_P(ConformanceKey, ClicksOnlyTheFocusedButton)
     Driver::Press(GetParam().Key);
     Driver::ProcessEvents();
     EXPECT_EQ(Clicks, GetParam().Clicks);
+}
+
+// Tabbing onto a button makes it the default for a moment where the toolkit has dialog keys (on
+// Win32, the dialog manager's): leaving it by Tab must not leave Enter clicking it from a box.
+TEST_F(Conformance, EnterClicksTheButtonReachedByTabButNotOnceTabHasLeftIt)
+{
+    Edit->SetFocus();
+    Driver::ProcessEvents();
+    Driver::Press(TKey::Tab);
+    ASSERT_EQ(Driver::FocusedControl(), Button);
+    Driver::Press(TKey::Return);
+    EXPECT_EQ(Clicks, 1);
+    Driver::Press(TKey::Tab);
+    ASSERT_EQ(Driver::FocusedControl(), Edit);
+    Driver::TypeInto(*Edit, "0");
+    Driver::Press(TKey::Return);
+    EXPECT_EQ(Clicks, 1);
 }
 
 // Two boxes and a button on a form not shown yet, and where the focus goes from one of them.

@@ -1,6 +1,6 @@
 // Windows on every backend: a control without a parent is hidden, one moved while hidden shows at
-// its new place, a form's place and size are its outer frame's, and a form the user closed can be
-// shown again.
+// its new place, one put on a hidden form shows on it, a form's place and size are its outer
+// frame's, and a form the user closed can be shown again.
 #include "ConformanceFixture.h"
 
 #include <algorithm>
@@ -34,6 +34,20 @@ TEST(ConformanceWindow, AControlMovedWhileItsFormIsHiddenShowsAtItsNewPlace)
     Box->SetBounds(40, 50, 150, 25);
     Driver::ShowAndActivate(Form);
     EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{40, 50, 150, 25}));
+}
+
+// A control put on a hidden form whose own widget the backend has made already (asking whether
+// the form is shown needs it) shows on the form once it is shown, even if its widget was asked
+// for before.
+TEST(ConformanceWindow, AControlPutOnAHiddenFormThatWasAskedForShowsOnIt)
+{
+    THiddenForm Form;
+    EXPECT_FALSE(Driver::IsShown(Form));
+    auto *Box = Form.Add<TEdit>(20, 20, 100, 21);
+    EXPECT_FALSE(Driver::IsShown(*Box));
+    Driver::ShowAndActivate(Form);
+    EXPECT_TRUE(Driver::IsShown(*Box));
+    EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{20, 20, 100, 21}));
 }
 
 // Left and Top place the frame's outer corner, Width and Height are its outer size, frame

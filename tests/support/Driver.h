@@ -148,7 +148,7 @@ inline void PrintTo(TBoxIcon Icon, std::ostream *Out)
 
 // A modal box as the user meets it, read from the real widget or window while it is open.
 struct TBoxSeen {
-    AnsiString Message;
+    AnsiString Title, Message;
     TBoxIcon Icon = TBoxIcon::None;
     // The buttons that the box asks its frame for, in its window's own flags or styles.
     bool CloseButton = false, MinimizeButton = false, MaximizeButton = false;
@@ -172,17 +172,24 @@ public:
     TModalWatch &operator=(const TModalWatch &) = delete;
 
     // Runs Action and returns what was seen of the one modal box it opened, or nothing if none did.
-    std::optional<TBoxSeen> BoxOpenedBy(const std::function<void()> &Action);
+    // With InTheBox, the box is taken only once it is the active window, as a user's keys reach
+    // it, and InTheBox runs then, before the box is read and closed (Press goes to the box).
+    std::optional<TBoxSeen> BoxOpenedBy(const std::function<void()> &Action,
+                                        const std::function<void()> &InTheBox = {});
     // The same, only the box's message.
     std::optional<AnsiString> TextOfBoxOpenedBy(const std::function<void()> &Action);
     // The same, for how the box drew its message.
     std::optional<TDrawnMessage> DrawingOfBoxOpenedBy(const std::function<void()> &Action);
 
-    // Called by the backend's watch for each box it has found, read and closed.
+    // Called by the backend's watch for each box it has found, with whether it is the active
+    // window: false while the box is to wait; else true, InTheBox having run.
+    bool TakesBox(bool Active);
+    // Called by the backend's watch for each box it has taken, read and closed.
     void BoxClosed(const TBoxSeen &Box);
 
 private:
     bool FExpecting = false;
+    std::function<void()> FInTheBox;
     int FBoxes = 0;
     TBoxSeen FBox;
     struct TBackend; // how the backend finds open boxes

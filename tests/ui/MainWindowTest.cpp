@@ -1,13 +1,16 @@
 // The real main window, driven as a user drives it, on whichever backend the tests are built for.
+#include "DesignedForm.h"
 #include "MainWindowFixture.h"
 
 #include "framework/FormDescription.h"
 #include "framework/Platform.h"
 
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,22 +20,82 @@ using Platform::EditTextLimit;
 TEST_F(MainWindow, StartsWithEmptyBoxesAndTheFocusInTheGoodsValue)
 {
     EXPECT_EQ(Form->edtWwert->GetText(), "");
-    ExpectResults("", "", "edtRabatt");
+    ExpectResults("", "", DesignedText(DesignedControl("edtRabatt"), "Text").c_str());
     EXPECT_EQ(Driver::FocusedControl(), Form->edtWwert);
 }
 
 TEST_F(MainWindow, WindowHasItsDesignedProperties)
 {
-    EXPECT_EQ(Form->Caption(), "Zahlsumme");
-    EXPECT_EQ(Form->Left(), 189);
-    EXPECT_EQ(Form->Top(), 111);
-    EXPECT_EQ(Form->Width(), 429);
-    EXPECT_EQ(Form->Height(), 321);
+    const TDescriptionObject &Designed = DesignedForm();
+    EXPECT_EQ(Form->Caption(), DesignedText(Designed, "Caption"));
+    EXPECT_EQ((Driver::TRect{Form->Left(), Form->Top(), Form->Width(), Form->Height()}), DesignedBounds(Designed));
     // The designed place and size are the outer frame's.
-    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{189, 111, 429, 321}));
-    EXPECT_EQ(Form->Font().Name, "MS Sans Serif");
-    EXPECT_EQ(Form->Font().Height, -11);
-    EXPECT_EQ(Driver::AccessibleName(*Form), "Zahlsumme");
+    EXPECT_EQ(Driver::ShownBounds(*Form), DesignedBounds(Designed));
+    EXPECT_EQ(Form->Font().Name, DesignedText(Designed, "Font.Name"));
+    EXPECT_EQ(Form->Font().Height, DesignedInteger(Designed, "Font.Height"));
+    EXPECT_EQ(Driver::AccessibleName(*Form), DesignedText(Designed, "Caption"));
+}
+
+// The form file itself, the one place that designs the window: what a user sees of it, as it was
+// designed. The window's tests compare the real window with the description.
+struct TDesignRow {
+    const char *Name;
+    const char *Class;
+    Driver::TRect Bounds;
+    const char *Text;
+    bool ReadOnly;
+    int TabOrder; // -1: not focusable
+};
+
+// The text a control shows: a label's or the button's caption, an edit's text.
+AnsiString DesignedShownText(const TDescriptionObject &Control)
+{
+    return Control.ClassName == "TEdit" ? DesignedText(Control, "Text") : DesignedText(Control, "Caption");
+}
+
+TEST(MainWindowDescription, DesignsTheWindowAndItsControlsInTheirOrder)
+{
+    const TDescriptionObject &Designed = DesignedForm();
+    EXPECT_EQ(Designed.Name, "Form1");
+    EXPECT_EQ(Designed.ClassName, "TForm1");
+    EXPECT_EQ(DesignedText(Designed, "Caption"), "Zahlsumme");
+    EXPECT_EQ(DesignedBounds(Designed), (Driver::TRect{189, 111, 429, 321}));
+    EXPECT_EQ(DesignedText(Designed, "Font.Name"), "MS Sans Serif");
+    EXPECT_EQ(DesignedInteger(Designed, "Font.Height"), -11);
+    // One control a line, in the order the description makes them.
+    // clang-format off
+    const TDesignRow Rows[] = {
+        {"Label1", "TLabel", {32, 48, 105, 33}, "Warenwert", false, -1},
+        {"Label2", "TLabel", {32, 160, 89, 25}, "Versandkosten", false, -1},
+        {"Label3", "TLabel", {32, 248, 105, 25}, "Zahlsumme", false, -1},
+        {"Label4", "TLabel", {360, 48, 17, 25}, "€", false, -1},
+        {"Label5", "TLabel", {360, 160, 25, 25}, "€", false, -1},
+        {"Label6", "TLabel", {360, 248, 24, 25}, "€", false, -1},
+        {"Label7", "TLabel", {360, 200, 25, 25}, "€", false, -1},
+        {"Label8", "TLabel", {32, 200, 97, 33}, "Rabatt", false, -1},
+        {"edtWwert", "TEdit", {144, 48, 201, 21}, "", false, 0},
+        {"edtVkosten", "TEdit", {288, 160, 57, 21}, "", true, 1},
+        {"edtZsumme", "TEdit", {144, 248, 201, 21}, "", true, 2},
+        {"btnBerechne", "TButton", {144, 96, 201, 41}, "Berechne", false, 3},
+        {"edtRabatt", "TEdit", {200, 200, 145, 21}, "edtRabatt", false, 4}};
+    // clang-format on
+    ASSERT_EQ(Designed.Children.size(), std::size(Rows));
+    for (std::size_t I = 0; I < std::size(Rows); ++I) {
+        const TDesignRow &Row = Rows[I];
+        const TDescriptionObject &Control = Designed.Children[I];
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(Control.Name, Row.Name);
+        EXPECT_EQ(Control.ClassName, Row.Class);
+        EXPECT_EQ(DesignedBounds(Control), Row.Bounds);
+        EXPECT_EQ(DesignedShownText(Control), Row.Text);
+        EXPECT_EQ(DesignedText(Control, "ReadOnly") == "True", Row.ReadOnly);
+        EXPECT_EQ(DesignedInteger(Control, "TabOrder", -1), Row.TabOrder);
+    }
+    // The boxes and the button end at one right edge.
+    for (const char *Name : {"edtWwert", "edtVkosten", "edtZsumme", "edtRabatt", "btnBerechne"}) {
+        const Driver::TRect Bounds = DesignedBounds(DesignedControl(Name));
+        EXPECT_EQ(Bounds.Left + Bounds.Width, 345) << Name;
+    }
 }
 
 // The designed density, text height and system colours equal what the framework takes without
@@ -40,31 +103,12 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
 // it paints with): only the description itself tells that the designer set them.
 TEST(MainWindowDescription, SetsTheDesignedDensityTextHeightAndSystemColours)
 {
-    const TDescriptionObject Root =
-        ParseFormDescription(FormBindingOf(static_cast<const TForm1 *>(nullptr)).Description, "TForm1");
-    const auto ValueOf = [&](const char *Name) -> std::string {
-        for (const TDescriptionProperty &Property : Root.Properties)
-            if (Property.Name == Name)
-                return Property.Value.Kind == TDescriptionValue::TKind::Integer ? std::to_string(Property.Value.Integer)
-                                                                                : Property.Value.Text;
-        return "(not set)";
-    };
-    EXPECT_EQ(ValueOf("PixelsPerInch"), "96");
-    EXPECT_EQ(ValueOf("TextHeight"), "13");
-    EXPECT_EQ(ValueOf("Color"), "clBtnFace");
-    EXPECT_EQ(ValueOf("Font.Color"), "clWindowText");
+    const TDescriptionObject &Designed = DesignedForm();
+    EXPECT_EQ(DesignedInteger(Designed, "PixelsPerInch"), 96);
+    EXPECT_EQ(DesignedInteger(Designed, "TextHeight"), 13);
+    EXPECT_EQ(DesignedText(Designed, "Color"), "clBtnFace");
+    EXPECT_EQ(DesignedText(Designed, "Font.Color"), "clWindowText");
 }
-
-struct TControlRow {
-    const char *Name;
-    const char *Class;
-    int Left, Top, Width, Height;
-    const char *Text;
-    bool ReadOnly;
-    int TabOrder; // -1: not focusable
-};
-
-void PrintTo(const TControlRow &Row, std::ostream *Out) { *Out << Row.Name; }
 
 const char *ClassOf(const TControl &Control)
 {
@@ -77,77 +121,62 @@ const char *ClassOf(const TControl &Control)
     return "?";
 }
 
-class MainWindowControls : public MainWindow, public ::testing::WithParamInterface<TControlRow> {};
+// The names of the description's controls, one case each.
+std::vector<AnsiString> DesignedNames()
+{
+    std::vector<AnsiString> Names;
+    for (const TDescriptionObject &Control : DesignedForm().Children)
+        Names.push_back(Control.Name);
+    return Names;
+}
+
+class MainWindowControls : public MainWindow, public ::testing::WithParamInterface<AnsiString> {};
 
 TEST_P(MainWindowControls, SitWhereTheyWereDesigned)
 {
-    const TControlRow &Row = GetParam();
-    TControl &Control = ControlNamed(Row.Name);
+    const TDescriptionObject &Designed = DesignedControl(GetParam());
+    const Driver::TRect Bounds = DesignedBounds(Designed);
+    const AnsiString Text = DesignedShownText(Designed);
+    TControl &Control = ControlNamed(GetParam().c_str());
     EXPECT_EQ(Control.Parent(), Form);
-    EXPECT_STREQ(ClassOf(Control), Row.Class);
-    EXPECT_EQ((Driver::TRect{Control.Left(), Control.Top(), Control.Width(), Control.Height()}),
-              (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
-    EXPECT_EQ(Control.GetText(), Row.Text);
+    EXPECT_EQ(ClassOf(Control), Designed.ClassName);
+    EXPECT_EQ((Driver::TRect{Control.Left(), Control.Top(), Control.Width(), Control.Height()}), Bounds);
+    EXPECT_EQ(Control.GetText(), Text);
     EXPECT_TRUE(Driver::IsShown(Control));
     if (auto *Focusable = dynamic_cast<TWinControl *>(&Control)) {
-        EXPECT_EQ(Focusable->TabOrder(), Row.TabOrder);
+        EXPECT_EQ(Focusable->TabOrder(), DesignedInteger(Designed, "TabOrder", -1));
     }
     // Labels keep their designed place and size or grow to show their whole caption; boxes and
     // the button keep theirs.
     const Driver::TRect Shown = Driver::ShownBounds(Control);
-    EXPECT_EQ(Shown.Left, Row.Left);
-    EXPECT_EQ(Shown.Top, Row.Top);
+    EXPECT_EQ(Shown.Left, Bounds.Left);
+    EXPECT_EQ(Shown.Top, Bounds.Top);
     if (dynamic_cast<TLabel *>(&Control)) {
-        EXPECT_GE(Shown.Width, Row.Width);
-        EXPECT_GE(Shown.Height, Row.Height);
+        EXPECT_GE(Shown.Width, Bounds.Width);
+        EXPECT_GE(Shown.Height, Bounds.Height);
     } else {
-        EXPECT_EQ(Shown, (Driver::TRect{Row.Left, Row.Top, Row.Width, Row.Height}));
+        EXPECT_EQ(Shown, Bounds);
     }
     // A key typed into a box: a read-only one keeps its text, any other takes the key.
     if (auto *Edit = dynamic_cast<TEdit *>(&Control)) {
         Driver::TypeInto(*Edit, "7");
         const AnsiString After = Edit->GetText();
-        if (Row.ReadOnly)
-            EXPECT_EQ(After, Row.Text);
+        if (DesignedText(Designed, "ReadOnly") == "True")
+            EXPECT_EQ(After, Text);
         else
-            EXPECT_EQ(After.size(), AnsiString(Row.Text).size() + 1) << After;
+            EXPECT_EQ(After.size(), Text.size() + 1) << After;
     }
 }
 
-// One case a line.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::Values(
-    TControlRow{"Label1", "TLabel", 32, 48, 105, 33, "Warenwert", false, -1},
-    TControlRow{"Label2", "TLabel", 32, 160, 89, 25, "Versandkosten", false, -1},
-    TControlRow{"Label3", "TLabel", 32, 248, 105, 25, "Zahlsumme", false, -1},
-    TControlRow{"Label4", "TLabel", 360, 48, 17, 25, "€", false, -1},
-    TControlRow{"Label5", "TLabel", 360, 160, 25, 25, "€", false, -1},
-    TControlRow{"Label6", "TLabel", 360, 248, 24, 25, "€", false, -1},
-    TControlRow{"Label7", "TLabel", 360, 200, 25, 25, "€", false, -1},
-    TControlRow{"Label8", "TLabel", 32, 200, 97, 33, "Rabatt", false, -1},
-    TControlRow{"edtWwert", "TEdit", 144, 48, 201, 21, "", false, 0},
-    TControlRow{"edtVkosten", "TEdit", 288, 160, 57, 21, "", true, 1},
-    TControlRow{"edtZsumme", "TEdit", 144, 248, 201, 21, "", true, 2},
-    TControlRow{"btnBerechne", "TButton", 144, 96, 201, 41, "Berechne", false, 3},
-    TControlRow{"edtRabatt", "TEdit", 200, 200, 145, 21, "edtRabatt", false, 4}));
-// clang-format on
-
-TEST_F(MainWindow, BoxesAndTheButtonEndAtOneRightEdge)
-{
-    for (TControl *Control : std::initializer_list<TControl *>{Form->edtWwert, Form->edtVkosten, Form->edtZsumme,
-                                                               Form->edtRabatt, Form->btnBerechne}) {
-        const Driver::TRect Shown = Driver::ShownBounds(*Control);
-        EXPECT_EQ(Shown.Left + Shown.Width, 345) << Control->Name();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Layout, MainWindowControls, ::testing::ValuesIn(DesignedNames()),
+                         [](const ::testing::TestParamInfo<AnsiString> &Info) { return Info.param; });
 
 TEST_F(MainWindow, CreatesTheControlsInTheirDesignedOrder)
 {
-    const char *Order[] = {"Label1", "Label2",   "Label3",     "Label4",    "Label5",      "Label6",   "Label7",
-                           "Label8", "edtWwert", "edtVkosten", "edtZsumme", "btnBerechne", "edtRabatt"};
-    ASSERT_EQ(Form->ComponentCount(), 13);
-    for (int I = 0; I < 13; ++I)
-        EXPECT_EQ(Form->Components(I)->Name(), Order[I]);
+    const std::vector<AnsiString> Order = DesignedNames();
+    ASSERT_EQ(Form->ComponentCount(), static_cast<int>(Order.size()));
+    for (std::size_t I = 0; I < Order.size(); ++I)
+        EXPECT_EQ(Form->Components(static_cast<int>(I))->Name(), Order[I]);
 }
 
 TEST_F(MainWindow, CalculatesWithTheCommaOfGermanSettings)

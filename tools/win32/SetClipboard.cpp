@@ -1,7 +1,8 @@
 // set-clipboard: puts its standard input, UTF-8, on the Windows clipboard as text, for the
 // end-to-end tests of the Windows build. Under Wine a text put on the X clipboard reaches the
 // program's clipboard only some time later; set here, it is there before the program pastes.
-#include "framework/win32/Clipboard.h"
+#include "ClipboardWriter.h"
+
 #include "runtime/Exception.h"
 #include "runtime/win32/WideText.h"
 
@@ -25,7 +26,8 @@ std::string ReadInput()
 int wmain()
 {
     try {
-        TOpenClipboard(nullptr, ClipboardAttempts).SetText(ToWide(ReadInput()));
+        const std::wstring Text = ToWide(ReadInput());
+        PutTextOnClipboard(TOpenClipboard(nullptr, ClipboardAttempts), Text);
         return 0;
     } catch (const Exception &Error) {
         std::fprintf(stderr, "set-clipboard: %s\n", Error.Message().c_str());

@@ -3,6 +3,7 @@
 #include "tests/conformance/ConformanceFixture.h"
 
 #include "framework/win32/Win32Handle.h"
+#include "tests/support/win32/WindowOf.h"
 
 namespace {
 

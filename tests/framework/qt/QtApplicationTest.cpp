@@ -3,10 +3,10 @@
 // ends the program, that the event loop runs until it is asked to end, and that Ctrl+C in the
 // error box copies its title and message.
 #include "framework/Platform.h"
+#include "tests/support/Driver.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,18 +48,11 @@ TEST(QtApplication, TheEventLoopRunsUntilItIsAskedToEnd)
 TEST(QtApplication, CtrlCInTheErrorBoxCopiesItsTitleAndMessage)
 {
     QApplication::clipboard()->setText("vorher");
-    QTimer Watch;
-    QObject::connect(&Watch, &QTimer::timeout, [&] {
-        // A shortcut fires in the active window only, and the box becomes active a moment after
-        // it shows: a key pressed before that is a key no user could press.
-        QWidget *Box = QApplication::activeModalWidget();
-        if (Box && Box->isActiveWindow()) {
-            QTest::keyClick(Box, Qt::Key_C, Qt::ControlModifier);
-            Box->close();
-        }
-    });
-    Watch.start(20);
-    Platform::ShowErrorBox("Probe", "Etwas ging schief.", nullptr);
+    // A shortcut fires in the active window only, and the box becomes active a moment after it
+    // shows: the watch presses the key once it is, as a user can.
+    Driver::TModalWatch Watch;
+    EXPECT_TRUE(Watch.BoxOpenedBy([] { Platform::ShowErrorBox("Probe", "Etwas ging schief.", nullptr); },
+                                  [] { Driver::Press(Driver::TKey::Copy); }));
     EXPECT_EQ(QApplication::clipboard()->text(), "Probe\nEtwas ging schief.");
 }
 

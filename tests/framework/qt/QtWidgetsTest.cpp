@@ -5,14 +5,14 @@
 #include "framework/qt/QtHandle.h"
 #include "tests/support/Driver.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include <QEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -96,27 +96,20 @@ TEST(QtWidgets, TheErrorBoxIsModalToTheMainFormAndTitledWithTheProgramsName)
     Application->CreateForm(Form);
     const std::unique_ptr<TFormWithButton> Freed(Form); // also when an assertion ends the test early
     Driver::ShowAndActivate(*Form);
-    QWidget *Owner = nullptr;
-    QString Title;
-    QTimer Watch;
-    QObject::connect(&Watch, &QTimer::timeout, [&] {
-        if (QWidget *Box = QApplication::activeModalWidget()) {
-            Owner = Box->parentWidget();
-            Title = Box->windowTitle();
-            Box->close();
-        }
-    });
-    Watch.start(20);
-    Driver::Click(*Form->btnFail);
-    EXPECT_EQ(Owner, WidgetOf(*Form));
-    EXPECT_EQ(Title, "framework_qt_tests");
+    Driver::TModalWatch Watch;
+    const std::optional<Driver::TBoxSeen> Box = Watch.BoxOpenedBy([&] { Driver::Click(*Form->btnFail); });
+    ASSERT_TRUE(Box.has_value());
+    EXPECT_EQ(Box->Owner, Form); // the form's own widget, none of its controls
+    EXPECT_TRUE(Box->OwnerBlocked);
+    EXPECT_EQ(Box->Title, "framework_qt_tests");
     // The name as it is when the error shows: the framework asks for it then, never while statics
     // are made. glibc lets a process rename itself.
     char Renamed[] = "umbenannt";
     char *const Name = std::exchange(program_invocation_short_name, Renamed);
-    Driver::Click(*Form->btnFail);
+    const std::optional<Driver::TBoxSeen> AfterRenaming = Watch.BoxOpenedBy([&] { Driver::Click(*Form->btnFail); });
     program_invocation_short_name = Name;
-    EXPECT_EQ(Title, "umbenannt");
+    ASSERT_TRUE(AfterRenaming.has_value());
+    EXPECT_EQ(AfterRenaming->Title, "umbenannt");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 #include "framework/win32/Dpi.h"
+#include "tests/support/win32/WindowOf.h"
 
 #include <gtest/gtest.h>
 

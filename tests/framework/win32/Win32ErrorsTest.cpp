@@ -8,6 +8,7 @@
 #include "framework/win32/Win32Handle.h"
 #include "runtime/win32/WideText.h"
 #include "tests/support/Driver.h"
+#include "tests/support/win32/WindowOf.h"
 
 #include <gtest/gtest.h>
 

@@ -116,9 +116,10 @@ TBoxSeen SeenOf(const QWidget &Modal)
 {
     const auto *Box = qobject_cast<const QMessageBox *>(&Modal);
     const Qt::WindowFlags Flags = Modal.windowFlags();
-    const TWidgetHandle *Owner = Modal.parentWidget() ? HandleOf(Modal.parentWidget()->window()) : nullptr;
+    const TWidgetHandle *Owner = HandleOf(Modal.parentWidget());
     const QRect Frame = Modal.frameGeometry();
-    return {.Message = Box ? MessageOf(*Box) : FromQt(Modal.windowTitle()),
+    return {.Title = FromQt(Modal.windowTitle()),
+            .Message = Box ? MessageOf(*Box) : FromQt(Modal.windowTitle()),
             .Icon = IconOf(Box),
             .CloseButton = Flags.testFlag(Qt::WindowCloseButtonHint),
             .MinimizeButton = Flags.testFlag(Qt::WindowMinimizeButtonHint),
@@ -140,7 +141,7 @@ TModalWatch::TModalWatch() : FBackend(new TBackend)
     FBackend->Timer.setInterval(20);
     QObject::connect(&FBackend->Timer, &QTimer::timeout, [this] {
         QWidget *Modal = QApplication::activeModalWidget();
-        if (!Modal)
+        if (!Modal || !TakesBox(Modal->isActiveWindow()))
             return;
         const TBoxSeen Seen = SeenOf(*Modal);
         Modal->close();

@@ -2,6 +2,8 @@
 // shows compared by its pixels with the system's icons, its frame's buttons, its owner and its place.
 #include "Win32BoxSeen.h"
 
+#include "DesignPixels.h"
+
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Owned.h"
 #include "framework/win32/WindowText.h"
@@ -121,7 +123,8 @@ TBoxSeen SeenOf(HWND Box)
     RECT Frame{};
     GetWindowRect(Box, &Frame);
     const int Dpi = DpiOf(Box);
-    return {.Message = FromWide(Text),
+    return {.Title = FromWide(WindowText(Box)),
+            .Message = FromWide(Text),
             .Icon = IconOf(Box),
             .CloseButton = (Style & WS_SYSMENU) != 0, // the caption's close button comes with its window menu
             .MinimizeButton = (Style & WS_MINIMIZEBOX) != 0,

@@ -1,12 +1,14 @@
 // The widget tests' driver on Win32: window messages posted to the focused window and handled
 // by the backend's own message path, IsDialogMessage included, as a user's keys and clicks are.
+#include "DesignPixels.h"
+
 #include "tests/support/Driver.h"
+#include "tests/support/win32/WindowOf.h"
+#include "tools/win32/ClipboardWriter.h"
 
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
-#include "framework/win32/Clipboard.h"
 #include "framework/win32/Dispatch.h"
-#include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Owned.h"
 #include "runtime/Exception.h"
 #include "runtime/win32/WideText.h"
@@ -16,11 +18,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace Driver {
 
 namespace {
+
+// A COM interface pointer that holds one reference.
+struct TComReleaser {
+    template <typename TInterface>
+    void operator()(TInterface *Interface) const
+    {
+        Interface->Release();
+    }
+};
+template <typename TInterface>
+using TComPtr = std::unique_ptr<TInterface, TComReleaser>;
+
+// A string of COM's automation (OLE) allocator.
+using TOwnedBstr = std::unique_ptr<OLECHAR, TFreedWith<SysFreeString>>;
 
 HWND FocusOrActiveWindow()
 {
@@ -338,7 +355,7 @@ AnsiString ClipboardText()
 void SetClipboardText(const AnsiString &Text)
 {
     try {
-        TOpenClipboard(nullptr, ClipboardAttempts).SetText(ToWide(Text));
+        PutTextOnClipboard(TOpenClipboard(nullptr, ClipboardAttempts), ToWide(Text));
     } catch (const Exception &Error) {
         ADD_FAILURE() << "the clipboard did not take the text: " << Error.Message();
     }

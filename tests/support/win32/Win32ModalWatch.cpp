@@ -29,7 +29,7 @@ HWND OpenBox()
 void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
 {
     HWND Box = OpenBox();
-    if (!Box || !Watching)
+    if (!Box || !Watching || !Watching->TakesBox(GetActiveWindow() == Box))
         return;
     const TBoxSeen Seen = SeenOf(Box);
     SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check

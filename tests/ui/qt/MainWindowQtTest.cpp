@@ -1,5 +1,6 @@
 // What the main window is made of on Qt: the widget classes, the palette roles, the icon's
 // sizes and the fonts that captions are measured in.
+#include "tests/ui/DesignedForm.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include "framework/qt/QtHandle.h"
@@ -36,9 +37,10 @@ TEST_F(MainWindow, WindowPaintsWithTheButtonFaceInTheDesignedFontAndShowsItsIcon
 {
     QWidget *Window = WidgetOf(*Form);
     EXPECT_TRUE(Window->isWindow());
-    EXPECT_EQ(Window->frameGeometry(), QRect(189, 111, 429, 321));
+    const Driver::TRect Designed = DesignedBounds(DesignedForm());
+    EXPECT_EQ(Window->frameGeometry(), QRect(Designed.Left, Designed.Top, Designed.Width, Designed.Height));
     EXPECT_EQ(Window->backgroundRole(), QPalette::Button);
-    EXPECT_EQ(Window->font().pixelSize(), 11);
+    EXPECT_EQ(Window->font().pixelSize(), -DesignedInteger(DesignedForm(), "Font.Height"));
     const QIcon Icon = Window->windowIcon();
     ASSERT_FALSE(Icon.isNull());
     EXPECT_TRUE(Icon.availableSizes().contains(QSize(32, 32)));

@@ -1,14 +1,17 @@
 // What the main window is made of on Win32: the standard control classes and their styles, the
 // designed font at the screen's density, system colours, the icons, the dialog keys, and the
 // error box that belongs to the form.
+#include "tests/ui/DesignedForm.h"
 #include "tests/ui/MainWindowFixture.h"
 
 #include "framework/Platform.h"
 #include "framework/win32/Dpi.h"
 #include "framework/win32/Win32Icon.h"
 #include "framework/win32/WindowText.h"
+#include "tests/support/win32/WindowOf.h"
 #include "ui/MainIcon.xpm"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +65,7 @@ TEST_F(MainWindow, EachControlIsTheStandardControlOfItsClass)
 
 TEST_F(MainWindow, TheFrameHasTheDesignedOuterPlaceAndSize)
 {
-    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{189, 111, 429, 321}));
+    EXPECT_EQ(Driver::ShownBounds(*Form), DesignedBounds(DesignedForm()));
     EXPECT_TRUE(StyleOf(*Form) & WS_THICKFRAME); // sizable, with the system menu
     EXPECT_TRUE(StyleOf(*Form) & WS_SYSMENU);
 }
@@ -76,7 +79,7 @@ TEST_F(MainWindow, ANewDensityTakesTheSuggestedFrameAndLaysTheControlsOutAgain)
     RECT Suggested{FromDesign(100, Dpi), FromDesign(90, Dpi), FromDesign(600, Dpi), FromDesign(490, Dpi)};
     SendMessageW(WindowOf(*Form), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
     EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{100, 90, 500, 400}));
-    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), (Driver::TRect{144, 96, 201, 41}));
+    EXPECT_EQ(Driver::ShownBounds(*Form->btnBerechne), DesignedBounds(DesignedControl("btnBerechne")));
 }
 
 HFONT FontOfWindow(const TControl &Control)
@@ -112,7 +115,7 @@ TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
         ASSERT_NE(Font, nullptr);
         const LOGFONTW Description = DescriptionOf(Font);
         EXPECT_EQ(std::wstring(Description.lfFaceName), L"MS Shell Dlg");
-        EXPECT_EQ(Description.lfHeight, MulDiv(-11, Dpi, 96));
+        EXPECT_EQ(Description.lfHeight, MulDiv(DesignedInteger(DesignedForm(), "Font.Height"), Dpi, 96));
         EXPECT_EQ(Description.lfWeight, FW_NORMAL);
         EXPECT_FALSE(Description.lfItalic);
     }
@@ -126,15 +129,16 @@ TEST_F(MainWindow, ControlsShowTheDesignedFontAtTheScreensDensity)
 TEST_F(MainWindow, TextGrowsWithTheDensityInAScalableFace)
 {
     const int Dpi = DpiOf(WindowOf(*Form));
+    const int DesignedHeight = DesignedInteger(DesignedForm(), "Font.Height"); // of the characters, negative
     for (TControl *Control : ControlsOf(*Form)) {
         SCOPED_TRACE(Control->Name());
         const HFONT Font = FontOfWindow(*Control);
         ASSERT_NE(Font, nullptr);
         const TEXTMETRICW Shown = MetricsOf(Font);
         EXPECT_TRUE(Shown.tmPitchAndFamily & TMPF_VECTOR) << "a bitmap face";
-        EXPECT_EQ(Shown.tmHeight - Shown.tmInternalLeading, MulDiv(11, Dpi, 96));
+        EXPECT_EQ(Shown.tmHeight - Shown.tmInternalLeading, MulDiv(-DesignedHeight, Dpi, 96));
         LOGFONTW AtDesign = DescriptionOf(Font);
-        AtDesign.lfHeight = -11;
+        AtDesign.lfHeight = DesignedHeight;
         const TOwnedFont Designed(CreateFontIndirectW(&AtDesign));
         const TEXTMETRICW Reference = MetricsOf(Designed.get());
         EXPECT_NEAR(Shown.tmHeight, MulDiv(Reference.tmHeight, Dpi, 96), 1);
@@ -360,59 +364,15 @@ TEST(MainIcon, EverySizeIsThePicturePlainlyScaled)
     }
 }
 
-TEST_F(MainWindow, EnterClicksTheButtonReachedByTabButNotTheBoxLeftByTab)
-{
-    // Tabbing onto a button makes it the dialog's default for a moment; leaving it must not
-    // leave Enter calculating from the boxes.
-    TypeGoodsValue("10");
-    for (int I = 0; I < 3; ++I)
-        Driver::Press(Driver::TKey::Tab);
-    ASSERT_EQ(Driver::FocusedControl(), Form->btnBerechne);
-    Driver::Press(Driver::TKey::Return);
-    ExpectResults("3,50", "13,50", "0,15");
-    Driver::Press(Driver::TKey::Tab);
-    Driver::Press(Driver::TKey::Tab);
-    ASSERT_EQ(Driver::FocusedControl(), Form->edtWwert);
-    Driver::TypeInto(*Form->edtWwert, "0");
-    Driver::Press(Driver::TKey::Return);
-    ExpectResults("3,50", "13,50", "0,15");
-}
-
-// The box the main form owns: records, when a box becomes active, whom it belongs to and whether
-// the form still takes input.
-struct TBoxSeen {
-    HWND Owner = nullptr;
-    bool FormEnabled = true;
-    std::wstring Title;
-};
-TBoxSeen *Seen = nullptr;
-HWND WatchedForm = nullptr;
-
-LRESULT CALLBACK OnActivation(int Code, WPARAM WParam, LPARAM LParam)
-{
-    auto *Box = reinterpret_cast<HWND>(WParam);
-    if (Code == HCBT_ACTIVATE && Seen && ClassNameOf(Box) == L"#32770") {
-        Seen->Owner = GetWindow(Box, GW_OWNER);
-        Seen->FormEnabled = IsWindowEnabled(WatchedForm);
-        Seen->Title = WindowText(Box);
-    }
-    return CallNextHookEx(nullptr, Code, WParam, LParam);
-}
-
 TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
 {
     TypeGoodsValue("abc");
     Form->btnBerechne->SetFocus();
-    TBoxSeen Box;
-    Seen = &Box;
-    WatchedForm = WindowOf(*Form);
-    TOwnedHook Hook(SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId()));
-    EXPECT_TRUE(Watch.TextOfBoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); }).has_value());
-    Hook.reset();
-    Seen = nullptr;
-    EXPECT_EQ(Box.Owner, WindowOf(*Form));
-    EXPECT_FALSE(Box.FormEnabled);
-    EXPECT_EQ(Box.Title, L"ui_win32_tests"); // the program's name
+    const std::optional<Driver::TBoxSeen> Box = Watch.BoxOpenedBy([&] { Driver::Press(Driver::TKey::Space); });
+    ASSERT_TRUE(Box.has_value());
+    EXPECT_EQ(Box->Owner, Form);
+    EXPECT_TRUE(Box->OwnerBlocked);
+    EXPECT_EQ(Box->Title, "ui_win32_tests"); // the program's name
     ASSERT_TRUE(WaitUntilActive(WindowOf(*Form)));
     EXPECT_TRUE(IsWindowEnabled(WindowOf(*Form)));
     EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
