@@ -39,7 +39,9 @@ def marks_where_qt_draws_minimise_and_maximise(picture):
                if max(abs(a - b) for a, b in zip(row[column], row[columns[0]])) > 24)
 
 
-class WaylandWindow(WindowTest):
+class OnWeston:
+    """Window tests of the program as a client of a Weston of the test class's own."""
+
     PROGRAM = WaylandProgram
 
     @classmethod
@@ -49,6 +51,9 @@ class WaylandWindow(WindowTest):
         except WestonUnavailable as error:
             raise unittest.SkipTest(f"Weston cannot start here: {error}")
         cls.addClassCleanup(cls.server.stop)
+
+
+class WaylandWindow(OnWeston, WindowTest):
 
     def test_the_window_is_a_wayland_window_named_by_the_desktop_entry(self):
         # The program has an X display too, as in a session with XWayland, and still is Weston's own client.
@@ -110,6 +115,24 @@ class WaylandWindow(WindowTest):
     def test_the_close_button_ends_the_program_with_exit_code_0(self):
         self.calculate("10")
         self.close_and_expect_exit_code_0()
+
+
+class WithoutQtsFrames(OnWeston, WindowTest):
+    """A Wayland desktop where Qt draws no frames, as where the compositor draws them itself or
+    the user has turned Qt's off: the error box draws no title bar of its own either."""
+
+    ENV = {"QT_WAYLAND_DISABLE_WINDOWDECORATION": "1"}
+
+    def test_the_error_box_draws_no_title_bar(self):
+        self.calculate("abc")
+        box = self.app.error_box()
+        picture = self.app.picture(box)
+        # The box's own margin along its top, where a bar would be: the colour of its bottom corner.
+        background = picture[-2][1]
+        self.assertEqual([row for row in range(8) if any(pixel != background for pixel in picture[row])], [])
+        message = self.app.message_in(box)
+        self.app.close_box(box)
+        self.assertEqual(message, not_a_number("abc"))
 
 
 class WindowClassOnX(WindowTest):
