@@ -2,6 +2,8 @@
 // without server-side frames), on a frameless box as the error box makes it: where it lies, what
 // it shows as the screen shows it, and what a click on it does. Dragging it is the desktop's
 // (startSystemMove), which the offscreen platform has not: the Wayland end-to-end test drags it.
+#include "EventCount.h"
+
 #include "framework/qt/QtTitleBar.h"
 
 #include <QMessageBox>
@@ -15,20 +17,6 @@
 #include <map>
 
 namespace {
-
-// Counts the paintings of the widget it watches.
-class TPaintWatch : public QObject {
-public:
-    int Paintings = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::Paint)
-            ++Paintings;
-        return false;
-    }
-};
 
 class QtTitleBar : public ::testing::Test {
 protected:
@@ -61,9 +49,9 @@ protected:
     {
         if (!Box.isVisible())
             return; // a closed box paints nothing
-        const int Before = BoxPaintings.Paintings;
+        const int Before = BoxPaintings.Count;
         Box.update(Box.width() - 2, Box.height() - 2, 1, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return BoxPaintings.Paintings > Before; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BoxPaintings.Count > Before; }));
     }
 
     // The bar as the screen shows it: what was last painted, not a fresh drawing.
@@ -96,7 +84,7 @@ protected:
         Settle();
     }
 
-    TPaintWatch BoxPaintings;
+    TEventCount BoxPaintings{QEvent::Paint};
     QMessageBox Box;
     TQtTitleBar *Bar;
 };
@@ -158,14 +146,14 @@ TEST_F(QtTitleBar, ShowsTheBoxsTitleAndFollowsItsChanges)
 // over and over while nothing does.
 TEST_F(QtTitleBar, IsPaintedAgainOnlyWhenItChanges)
 {
-    TPaintWatch BarPaintings;
+    TEventCount BarPaintings(QEvent::Paint);
     Bar->installEventFilter(&BarPaintings);
     Settle();
     Settle();
-    EXPECT_EQ(BarPaintings.Paintings, 0);
+    EXPECT_EQ(BarPaintings.Count, 0);
     Box.setWindowTitle("Anders");
     Settle();
-    EXPECT_EQ(BarPaintings.Paintings, 1);
+    EXPECT_EQ(BarPaintings.Count, 1);
 }
 
 // The style draws the bar of the window that has the keyboard in the desktop's highlight colour,

@@ -1,5 +1,7 @@
 // The framework's controls on Qt: a control frees its widget with it, and the error box belongs
 // to the main form's window.
+#include "EventCount.h"
+
 #include "framework/Forms.h"
 #include "framework/StdCtrls.h"
 #include "framework/qt/QtHandle.h"
@@ -33,23 +35,9 @@ TEST(QtWidgets, AFormFreesItsControlsAndTheirWidgets)
         EXPECT_TRUE(Widget.isNull());
 }
 
-// Counts how often a widget is moved to another parent or made a window of its own.
-class TParentWatch : public QObject {
-public:
-    int Moves = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::ParentChange)
-            ++Moves;
-        return false;
-    }
-};
-
 TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
 {
-    TParentWatch Watch;
+    TEventCount Watch(QEvent::ParentChange); // moved to another parent or made a window of its own
     {
         TForm Form(nullptr);
         auto *Edit = new TEdit(&Form);
@@ -65,7 +53,26 @@ TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
         Edit->SetParent(&Form);
         WidgetOf(*Edit)->installEventFilter(&Watch);
     }
-    EXPECT_EQ(Watch.Moves, 0);
+    EXPECT_EQ(Watch.Count, 0);
+}
+
+// Enter that clicked the focused button is used up there: the button's window does not get the
+// key as well, as a dialog would, which takes it for its default button's.
+TEST(QtWidgets, EnterThatClicksTheFocusedButtonGoesNoFurther)
+{
+    TForm Form(nullptr);
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    int Clicks = 0;
+    Button->OnClick = [&](TObject *) { ++Clicks; };
+    Driver::ShowAndActivate(Form);
+    Button->SetFocus();
+    TEventCount Keys(QEvent::KeyPress);
+    WidgetOf(Form)->installEventFilter(&Keys);
+    for (const Driver::TKey Key : {Driver::TKey::Return, Driver::TKey::KeypadEnter})
+        Driver::Press(Key);
+    EXPECT_EQ(Clicks, 2);
+    EXPECT_EQ(Keys.Count, 0);
 }
 
 class TFormWithButton : public TForm {
