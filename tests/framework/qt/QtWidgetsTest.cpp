@@ -1,8 +1,10 @@
-// The framework's controls on Qt: a control frees its widget with it, and the error box belongs
-// to the main form's window.
+// The framework's controls on Qt: a control frees its widget with it, a button keeps the Enter it
+// clicks on, a burst of refused keys brings one message, and the error box belongs to the main
+// form's window.
 #include "EventCount.h"
 
 #include "framework/Forms.h"
+#include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 #include "framework/qt/QtHandle.h"
 #include "tests/support/Driver.h"
@@ -15,6 +17,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -73,6 +76,25 @@ TEST(QtWidgets, EnterThatClicksTheFocusedButtonGoesNoFurther)
         Driver::Press(Key);
     EXPECT_EQ(Clicks, 2);
     EXPECT_EQ(Keys.Count, 0);
+}
+
+// Keys that a full box refuses before the message can show, as from a held key or typing
+// faster than the event loop turns, bring the message once, not a box over a box.
+TEST(QtWidgets, KeysRefusedBeforeTheMessageShowsBringItOnce)
+{
+    TForm Form(nullptr);
+    auto *Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetText(AnsiString(Platform::EditTextLimit, '7'));
+    Driver::ShowAndActivate(Form);
+    Driver::TModalWatch Watch;
+    const std::optional<AnsiString> Message = Watch.TextOfBoxOpenedBy([&] {
+        Driver::TypeInto(*Edit, "888"); // Qt's test keys all arrive before the loop turns
+        Driver::ProcessEvents();
+    });
+    ASSERT_TRUE(Message);
+    EXPECT_NE(Message->find("1000 Zeichen"), AnsiString::npos) << *Message;
+    EXPECT_EQ(Edit->GetText(), AnsiString(Platform::EditTextLimit, '7'));
 }
 
 class TFormWithButton : public TForm {
