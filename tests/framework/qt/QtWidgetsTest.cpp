@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,20 @@ TEST(QtWidgets, EnterThatClicksTheFocusedButtonGoesNoFurther)
         Driver::Press(Key);
     EXPECT_EQ(Clicks, 2);
     EXPECT_EQ(Keys.Count, 0);
+}
+
+// No button is a default one, also while it has the focus, where Qt would make a button that may
+// become one the default and draw it so.
+TEST(QtWidgets, AFocusedButtonIsNotADefaultButton)
+{
+    TForm Form(nullptr);
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    Driver::ShowAndActivate(Form);
+    Button->SetFocus();
+    Driver::ProcessEvents();
+    ASSERT_TRUE(WidgetOf(*Button)->hasFocus());
+    EXPECT_FALSE(static_cast<QPushButton *>(WidgetOf(*Button))->isDefault());
 }
 
 // Keys that a full box refuses before the message can show, as from a held key or typing
