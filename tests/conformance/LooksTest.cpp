@@ -162,6 +162,13 @@ TFont FontOf(const char *Name, int Height, bool Bold, bool Italic)
     return Font;
 }
 
+TFont Lined(TFont Font)
+{
+    Font.Underline = true;
+    Font.StrikeOut = true;
+    return Font;
+}
+
 class ConformanceFont : public Conformance, public ::testing::WithParamInterface<TFontCase> {};
 
 // The form's font is what each control on it draws with, style and height as given: the height
@@ -170,7 +177,8 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 {
     const TFont &Font = GetParam().Font;
     Form.SetFont(Font);
-    const Driver::TFontInUse Expected{GetParam().FaceInUse, std::abs(Font.Height), Font.Bold, Font.Italic};
+    const Driver::TFontInUse Expected{GetParam().FaceInUse, std::abs(Font.Height), Font.Bold,
+                                      Font.Italic,          Font.Underline,        Font.StrikeOut};
     const std::pair<const TControl *, const char *> Controls[] = {{Edit, "edit"}, {Label, "label"}, {Button, "button"}};
     for (const auto &[Control, Kind] : Controls)
         EXPECT_EQ(Driver::FontInUse(*Control), Expected) << Kind;
@@ -181,7 +189,8 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 INSTANTIATE_TEST_SUITE_P(Fonts, ConformanceFont, ::testing::Values(
     TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false), Driver::DesignedFaceInUse},
     TFontCase{"Bold", FontOf("Tahoma", -16, true, false), "Tahoma"},
-    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true), "Courier New"}),
+    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true), "Courier New"},
+    TFontCase{"UnderlinedAndStruckOut", Lined(FontOf("Tahoma", -16, false, false)), "Tahoma"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 
