@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen", ""},
     TPlatformCase{"the first entry that works, with its options", {{"QT_QPA_PLATFORM", "xcb;nosuchplatform;minimal:enable_fonts"}, {"DISPLAY", ":4711"}},
                   "minimal:enable_fonts", ""},
-    TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""}));
+    TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""},
+    // A compositor that starts the program hands it a connected socket; no fd 99 is open here, so
+    // asking the Wayland library to connect through it would fail.
+    TPlatformCase{"Wayland through a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "99"}}, "wayland", ""}));
 // clang-format on
 
 } // namespace
