@@ -10,7 +10,8 @@
 
 namespace {
 
-const char *const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+const char *const Variables[] = {
+    "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"};
 
 // Sets the variables of one case and puts the test process's own back afterwards.
 class TEnvironment {
@@ -91,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""},
     // A compositor that starts the program hands it a connected socket; no fd 99 is open here, so
     // asking the Wayland library to connect through it would fail.
-    TPlatformCase{"Wayland through a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "99"}}, "wayland", ""}));
+    TPlatformCase{"Wayland through a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "99"}}, "wayland", ""},
+    // The probe plugin, only in a folder of the test build's own (tests/framework/qt/CMakeLists.txt).
+    TPlatformCase{"a plugin only in QT_QPA_PLATFORM_PLUGIN_PATH", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", ZAHLSUMME_PROBE_PLUGINS "/platforms"}}, "zahlsummeprobe", ""},
+    TPlatformCase{"a plugin only in a folder of QT_PLUGIN_PATH", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}, {"QT_PLUGIN_PATH", "/nonexistent:" ZAHLSUMME_PROBE_PLUGINS}}, "zahlsummeprobe", ""},
+    TPlatformCase{"that plugin without its folder named", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}}, nullptr,
+                  "Die grafische Oberfläche „zahlsummeprobe“ aus QT_QPA_PLATFORM ist nicht verfügbar."}));
 // clang-format on
 
 } // namespace
