@@ -1,6 +1,6 @@
 // The framework's controls on Qt: a control frees its widget with it, a button keeps the Enter it
 // clicks on, a burst of refused keys brings one message, and the error box belongs to the main
-// form's window.
+// form's window and shows the program's icon.
 #include "EventCount.h"
 
 #include "framework/Forms.h"
@@ -10,6 +10,8 @@
 #include "tests/support/Driver.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -17,9 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +114,29 @@ TEST(QtWidgets, KeysRefusedBeforeTheMessageShowsBringItOnce)
     ASSERT_TRUE(Message);
     EXPECT_NE(Message->find("1000 Zeichen"), AnsiString::npos) << *Message;
     EXPECT_EQ(Edit->GetText(), AnsiString(Platform::EditTextLimit, '7'));
+}
+
+// A box of no form, as for an error before the main form exists, shows the program's icon: the
+// first one a form was given, which later forms' icons do not replace.
+TEST(QtWidgets, AnErrorBoxOfNoFormShowsTheIconTheFirstFormWasGiven)
+{
+    ASSERT_TRUE(QApplication::windowIcon().isNull()) << "an icon from an earlier test";
+    const auto Plain = [](std::uint32_t Pixel) { return TIcon{2, 2, std::vector<std::uint32_t>(4, Pixel)}; };
+    TForm First(nullptr), Second(nullptr);
+    First.SetIcon(Plain(0xffc00000));
+    Second.SetIcon(Plain(0xff0000c0));
+    QIcon Shown;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, [&] {
+        if (QWidget *Box = QApplication::activeModalWidget()) {
+            Shown = Box->windowIcon();
+            Box->close();
+        }
+    });
+    Watch.start(20);
+    Platform::ShowErrorBox("Fehler", "Etwas ging schief.", nullptr);
+    ASSERT_FALSE(Shown.isNull());
+    EXPECT_EQ(Shown.pixmap(2, 2).toImage().pixel(0, 0), 0xffc00000);
 }
 
 class TFormWithButton : public TForm {
