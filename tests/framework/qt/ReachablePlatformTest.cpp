@@ -5,13 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
 const char *const Variables[] = {
-    "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH"};
+    "QT_QPA_PLATFORM", "DISPLAY",        "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM_PLUGIN_PATH",
+    "QT_PLUGIN_PATH",  "XDG_RUNTIME_DIR"};
 
 // Sets the variables of one case and puts the test process's own back afterwards.
 class TEnvironment {
@@ -49,21 +56,44 @@ void PrintTo(const TPlatformCase &Case, std::ostream *Out) { *Out << Case.What; 
 
 class ReachablePlatform : public ::testing::TestWithParam<TPlatformCase> {};
 
+// What Run writes to standard error, read from a temporary file put in its place meanwhile.
+std::string StandardErrorOf(const std::function<void()> &Run)
+{
+    std::fflush(stderr);
+    const std::unique_ptr<FILE, int (*)(FILE *)> File(std::tmpfile(), std::fclose);
+    const int Saved = dup(STDERR_FILENO);
+    dup2(fileno(File.get()), STDERR_FILENO);
+    Run();
+    std::fflush(stderr);
+    dup2(Saved, STDERR_FILENO);
+    close(Saved);
+    std::rewind(File.get());
+    std::string Written;
+    for (int Character; (Character = std::fgetc(File.get())) != EOF;)
+        Written += static_cast<char>(Character);
+    return Written;
+}
+
+// The German line is the caller's to print: the choice itself writes nothing, nor do the libraries
+// it asks (the Wayland library complains of a missing XDG_RUNTIME_DIR, unset in these cases).
 TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
 {
     const TPlatformCase &Case = GetParam();
     const TEnvironment Environment(Case.Environment);
     std::optional<QByteArray> Picked;
     AnsiString Message;
-    try {
-        Picked = TReachablePlatform().Name();
-    } catch (const Exception &E) {
-        Message = E.Message();
-    }
+    const std::string Written = StandardErrorOf([&] {
+        try {
+            Picked = TReachablePlatform().Name();
+        } catch (const Exception &E) {
+            Message = E.Message();
+        }
+    });
     if (Case.Platform)
         EXPECT_EQ(Picked, std::optional<QByteArray>(Case.Platform)) << Message;
     else
         EXPECT_EQ(Message, Case.Message);
+    EXPECT_EQ(Written, "");
 }
 
 // No X server listens on display 4711, and no compositor at the Wayland name "stale-0"; Qt's
