@@ -117,6 +117,23 @@ class WaylandWindow(OnWeston, WindowTest):
         self.close_and_expect_exit_code_0()
 
 
+class CompositorConnections(OnWeston, WindowTest):
+    """The program's connections to a Weston of their own, which no other client uses."""
+
+    def test_the_program_keeps_one_connection_to_the_compositor(self):
+        # The display check before Qt starts closes its own: only Qt's stays. Each connection has a
+        # socket of Weston's end at its path, besides the one Weston listens on (state 01); that of
+        # a weston-debug that the driver ran goes once Weston has seen it go.
+        path = self.server.env["WAYLAND_DISPLAY"]
+
+        def connections():
+            with open("/proc/net/unix", encoding="utf-8") as table:
+                ends = [line.split() for line in table.read().splitlines()[1:]]
+            return len([end for end in ends if end[-1] == path and end[5] != "01"])
+
+        wait_for(lambda: connections() == 1, "one connection of the program's")
+
+
 class WithoutQtsFrames(OnWeston, WindowTest):
     """A Wayland desktop where Qt draws no frames, as where the compositor draws them itself or
     the user has turned Qt's off: the error box draws no title bar of its own either."""
