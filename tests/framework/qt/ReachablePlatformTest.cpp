@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""},
     // A compositor that starts the program hands it a connected socket; no fd 99 is open here, so
     // asking the Wayland library to connect through it would fail.
+    TPlatformCase{"Wayland chosen with a stale name", {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "stale-0"}}, nullptr,
+                  "Die Wayland-Anzeige „stale-0“ lässt sich nicht öffnen."},
     TPlatformCase{"Wayland through a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "99"}}, "wayland", ""},
     // The probe plugin, only in a folder of the test build's own (tests/framework/qt/CMakeLists.txt).
     TPlatformCase{"a plugin only in QT_QPA_PLATFORM_PLUGIN_PATH", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", ZAHLSUMME_PROBE_PLUGINS "/platforms"}}, "zahlsummeprobe", ""},
