@@ -300,12 +300,12 @@ class Program(Driver):
     """The program on an X server, with its own home, runtime folder and session bus.
 
     env changes the program's environment: a name with the value None is removed; scale is the
-    Driver's. screen_reader switches
+    Driver's. focus=False leaves the keyboard where the program's start puts it. screen_reader switches
     on the desktop's accessibility bus before the start, as a screen reader does. Its standard
     error goes to a file of its own, apart from the session bus's messages."""
 
     def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
-                 start_timeout=TIMEOUT):
+                 start_timeout=TIMEOUT, focus=True):
         super().__init__(server, None, None, scale)
         self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
         runtime_dir = os.path.join(self.home, "runtime")
@@ -333,7 +333,8 @@ class Program(Driver):
                                             stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)
         try:
             self.window = wait_for(self.main_window, "the main window", start_timeout)
-            self.focus(self.window)
+            if focus:
+                self.focus(self.window)
         except BaseException:
             self.stop()
             raise

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, wait_for, without_display
+from desktop import TIMEOUT, Program, XServer, program_command, run, wait_for, without_display
 from window_case import WindowTest
 
 
@@ -71,6 +71,19 @@ class XConnections(WindowTest):
             return len([end for end in ends if end[-1].lstrip("@") == path and end[5] != "01"])
 
         wait_for(lambda: connections() == expected, f"{expected} connections to the X server")
+
+
+class KeyboardAtStart(unittest.TestCase):
+    def test_the_main_window_takes_the_keyboard_as_it_appears(self):
+        # On an X server without a window manager nothing else hands it over: the program asks.
+        server = XServer()
+        self.addCleanup(server.stop)
+        if server.window_manager:
+            self.skipTest("a window manager hands the keyboard over itself")
+        app = Program(server, "de_DE.UTF-8", focus=False)
+        self.addCleanup(app.stop)
+        wait_for(lambda: run(["xdotool", "getwindowfocus"], server.env, check=False).strip() == str(app.window),
+                 "the keyboard on the main window")
 
 
 if __name__ == "__main__":
