@@ -42,6 +42,14 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+def connections_at(path):
+    """How many connections a server has at the Unix socket path (or at its abstract twin): its
+    end of each in the kernel's table of sockets, besides the ones it listens on (state 01)."""
+    with open("/proc/net/unix", encoding="utf-8") as table:
+        ends = [line.split() for line in table.read().splitlines()[1:]]
+    return len([end for end in ends if end[-1].lstrip("@") == path and end[5] != "01"])
+
+
 # What tells a program which display to use: a desktop session's, or a stale one's from a shell.
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
 

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, Program, XServer, program_command, run, wait_for, without_display
+from desktop import TIMEOUT, Program, XServer, connections_at, program_command, run, wait_for, without_display
 from window_case import WindowTest
 
 
@@ -59,18 +59,11 @@ class XConnections(WindowTest):
 
     def test_the_program_keeps_one_connection_to_the_x_server(self):
         # The display check before Qt starts keeps its connection only until Qt has made its own.
-        # Each connection has a socket of the X server's end at the display's socket path, besides
-        # the ones it listens on (state 01); the window manager's is one of them, and that of an
-        # xdotool that the driver ran goes once the server has seen it go.
+        # The window manager's is one of the server's; that of an xdotool that the driver ran goes
+        # once the server has seen it go.
         path = "/tmp/.X11-unix/X" + self.server.display[1:]
         expected = 1 + (self.server.window_manager is not None)
-
-        def connections():
-            with open("/proc/net/unix", encoding="utf-8") as table:
-                ends = [line.split() for line in table.read().splitlines()[1:]]
-            return len([end for end in ends if end[-1].lstrip("@") == path and end[5] != "01"])
-
-        wait_for(lambda: connections() == expected, f"{expected} connections to the X server")
+        wait_for(lambda: connections_at(path) == expected, f"{expected} connections to the X server")
 
 
 class KeyboardAtStart(unittest.TestCase):

@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, run, wait_for, without_display
+from desktop import TIMEOUT, connections_at, program_command, run, wait_for, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
 from window_case import WindowTest, not_a_number
 
@@ -121,17 +121,9 @@ class CompositorConnections(OnWeston, WindowTest):
     """The program's connections to a Weston of their own, which no other client uses."""
 
     def test_the_program_keeps_one_connection_to_the_compositor(self):
-        # The display check before Qt starts closes its own: only Qt's stays. Each connection has a
-        # socket of Weston's end at its path, besides the one Weston listens on (state 01); that of
-        # a weston-debug that the driver ran goes once Weston has seen it go.
-        path = self.server.env["WAYLAND_DISPLAY"]
-
-        def connections():
-            with open("/proc/net/unix", encoding="utf-8") as table:
-                ends = [line.split() for line in table.read().splitlines()[1:]]
-            return len([end for end in ends if end[-1] == path and end[5] != "01"])
-
-        wait_for(lambda: connections() == 1, "one connection of the program's")
+        # The display check before Qt starts closes its own: only Qt's stays. That of a weston-debug
+        # that the driver ran goes once Weston has seen it go.
+        wait_for(lambda: connections_at(self.server.env["WAYLAND_DISPLAY"]) == 1, "one connection of the program's")
 
 
 class WithoutQtsFrames(OnWeston, WindowTest):
