@@ -152,26 +152,44 @@ class WindowClassOnX(WindowTest):
 
 
 class WithoutTheWaylandPlugin(unittest.TestCase):
-    """A Wayland session whose Qt lacks its Wayland plugin: Qt's platform folder is hidden behind an
-    empty one in a mount namespace of the test's own."""
+    """A Wayland session whose Qt lacks its Wayland plugin, or whose system lacks the Wayland client
+    library: Qt's platform folder or the library is hidden behind an empty one in a mount namespace
+    of the test's own."""
 
-    def test_names_the_missing_wayland_support_and_its_package(self):
-        plugins = run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], os.environ).strip()
-        empty = tempfile.mkdtemp(prefix="zahlsumme-platforms-")
-        self.addCleanup(shutil.rmtree, empty, ignore_errors=True)
-        env = dict(without_display(os.environ), WAYLAND_DISPLAY="wayland-0", XDG_RUNTIME_DIR=empty)
-        hide = f'mount --bind "$1" "$2/platforms" && exec "${{@:3}}"'
+    def start_hiding(self, target, empty):
+        """Runs the program with target hidden behind empty: its exit code and standard error."""
+        runtime_dir = tempfile.mkdtemp(prefix="zahlsumme-runtime-")
+        self.addCleanup(shutil.rmtree, runtime_dir, ignore_errors=True)
+        env = dict(without_display(os.environ), WAYLAND_DISPLAY="wayland-0", XDG_RUNTIME_DIR=runtime_dir)
+        hide = 'mount --bind "$1" "$2" && exec "${@:3}"'
         try:
             result = subprocess.run(["unshare", "--mount", "--map-root-user", "bash", "-c", hide, "hide", empty,
-                                     plugins, *program_command()],
+                                     target, *program_command()],
                                     env=env, capture_output=True, text=True, timeout=TIMEOUT)
         except FileNotFoundError:
             self.skipTest("unshare is not installed")
         if result.stderr.startswith(("unshare:", "mount:")):
             self.skipTest(f"no mount namespace of our own here: {result.stderr.strip()}")
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht nutzen: "
-                                        "Die Wayland-Unterstützung fehlt (Paket qt6-wayland).\n")
+        return result.returncode, result.stderr
+
+    def test_names_the_missing_wayland_support_and_its_package(self):
+        plugins = run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], os.environ).strip()
+        empty = tempfile.mkdtemp(prefix="zahlsumme-platforms-")
+        self.addCleanup(shutil.rmtree, empty, ignore_errors=True)
+        self.assertEqual(self.start_hiding(os.path.join(plugins, "platforms"), empty),
+                         (1, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht nutzen: "
+                             "Die Wayland-Unterstützung fehlt (Paket qt6-wayland).\n"))
+
+    def test_without_the_wayland_client_library_the_compositor_cannot_be_opened(self):
+        # The file that the dynamic linker loads for it, behind an empty file.
+        listed = [line.partition(" => ")[2] for line in run(["ldconfig", "-p"], os.environ).splitlines()
+                  if line.strip().startswith("libwayland-client.so.0 ")]
+        if not listed:
+            self.skipTest("the Wayland client library is not installed")
+        empty = tempfile.NamedTemporaryFile(prefix="zahlsumme-library-")
+        self.addCleanup(empty.close)
+        self.assertEqual(self.start_hiding(os.path.realpath(listed[0]), empty.name),
+                         (1, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht öffnen.\n"))
 
 
 if __name__ == "__main__":
