@@ -124,7 +124,8 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text);
 // the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
 // there, so that text grows with the screen's density as the window does. A label's and an edit
 // box's text is painted in Font.Color, a colour of red, green and blue exactly as given; a form's
-// font, colour included, is its controls' unless they have one of their own.
+// font is its controls' unless they have one of their own, and its colour their text's, but for a
+// button's, which keeps the desktop's colour.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);

@@ -223,8 +223,6 @@ template <typename T>
 QWidget &WidgetOfKind(const TWidgetHandle &Handle)
 {
     Handle.RequireKind<T>();
-    if (!Handle.Widget)
-        Handle.RaiseNoSuchProperty();
     return *Handle.Widget;
 }
 

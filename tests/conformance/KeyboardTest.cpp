@@ -102,7 +102,8 @@ TEST_F(ConformanceTabStop, AClickGivesTheFocusToAControlWithoutATabStop)
 INSTANTIATE_TEST_SUITE_P(Keys, ConformanceKey, ::testing::Values(
     TKeyCase{"SpaceOnTheButton", TKey::Space, true, 1}, TKeyCase{"ReturnOnTheButton", TKey::Return, true, 1},
     TKeyCase{"KeypadEnterOnTheButton", TKey::KeypadEnter, true, 1}, TKeyCase{"SpaceInTheBox", TKey::Space, false, 0},
-    TKeyCase{"ReturnInTheBox", TKey::Return, false, 0}, TKeyCase{"KeypadEnterInTheBox", TKey::KeypadEnter, false, 0}),
+    TKeyCase{"ReturnInTheBox", TKey::Return, false, 0}, TKeyCase{"KeypadEnterInTheBox", TKey::KeypadEnter, false, 0},
+    TKeyCase{"BackspaceOnTheButton", TKey::Backspace, true, 0}, TKeyCase{"KeypadDecimalOnTheButton", TKey::KeypadDecimalPoint, true, 0}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -88,18 +88,28 @@ void PrintTo(const TTextColourCase &Case, std::ostream *Out) { *Out << Case.Name
 
 class ConformanceTextColour : public Conformance, public ::testing::WithParamInterface<TTextColourCase> {};
 
+// A bold face with strokes wide enough to have pixels of the text's colour itself, not only of
+// their edges.
+TFont LargeFont()
+{
+    TFont Font;
+    Font.Name = "Tahoma";
+    Font.Height = -24;
+    Font.Bold = true;
+    return Font;
+}
+
 // A font colour given as red, green and blue is the colour the strokes of the text are painted
 // in, in a label and in a box, from the control's own font or from its form's, also after a font
 // of a system colour.
 TEST_P(ConformanceTextColour, IsTheColourTheTextIsPaintedIn)
 {
     const AnsiString Name = GetParam().Name;
-    TControl &Control = Name.starts_with("Label") ? static_cast<TControl &>(*Label) : *Edit;
+    // A label of its own below the box: the fixture's, grown to its caption in this font, would
+    // reach into the box, whose text its picture would then show.
+    TControl &Control = Name.starts_with("Label") ? static_cast<TControl &>(*NewLabel("Warenwert", 150)) : *Edit;
     Edit->SetText("Warenwert");
-    TFont Font = DesignedFont();
-    Font.Name = "Tahoma";
-    Font.Height = -24; // strokes wide enough to have pixels of the colour itself, not only of its edge
-    Font.Bold = true;
+    TFont Font = LargeFont();
     Font.Color = GetParam().Color;
     if (Name.ends_with("AfterASystemColour"))
         Control.SetFont(DesignedFont()); // of the theme's text colour
@@ -109,6 +119,19 @@ TEST_P(ConformanceTextColour, IsTheColourTheTextIsPaintedIn)
         Control.SetFont(Font);
     Driver::ProcessEvents();
     EXPECT_GT(Driver::PictureOf(Control).CountOf(GetParam().Color), 20);
+}
+
+// The form's font colour is the text colour of its labels and boxes, not of its buttons: a
+// button's text keeps the desktop's colour.
+TEST_F(Conformance, AFormsFontColourLeavesItsButtonsTextInTheDesktopsColour)
+{
+    TLabel *Own = NewLabel("Warenwert", 150);
+    TFont Font = LargeFont();
+    Font.Color = ColorOfRgb(200, 20, 90);
+    Form.SetFont(Font);
+    Driver::ProcessEvents();
+    EXPECT_GT(Driver::PictureOf(*Own).CountOf(Font.Color), 20);
+    EXPECT_EQ(Driver::PictureOf(*Button).CountOf(Font.Color), 0);
 }
 
 // One case a line.
@@ -139,6 +162,13 @@ TFont FontOf(const char *Name, int Height, bool Bold, bool Italic)
     return Font;
 }
 
+TFont Lined(TFont Font)
+{
+    Font.Underline = true;
+    Font.StrikeOut = true;
+    return Font;
+}
+
 class ConformanceFont : public Conformance, public ::testing::WithParamInterface<TFontCase> {};
 
 // The form's font is what each control on it draws with, style and height as given: the height
@@ -147,7 +177,8 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 {
     const TFont &Font = GetParam().Font;
     Form.SetFont(Font);
-    const Driver::TFontInUse Expected{GetParam().FaceInUse, std::abs(Font.Height), Font.Bold, Font.Italic};
+    const Driver::TFontInUse Expected{GetParam().FaceInUse, std::abs(Font.Height), Font.Bold,
+                                      Font.Italic,          Font.Underline,        Font.StrikeOut};
     const std::pair<const TControl *, const char *> Controls[] = {{Edit, "edit"}, {Label, "label"}, {Button, "button"}};
     for (const auto &[Control, Kind] : Controls)
         EXPECT_EQ(Driver::FontInUse(*Control), Expected) << Kind;
@@ -158,7 +189,8 @@ TEST_P(ConformanceFont, IsUsedAsGivenByEveryControl)
 INSTANTIATE_TEST_SUITE_P(Fonts, ConformanceFont, ::testing::Values(
     TFontCase{"Designed", FontOf("MS Sans Serif", -11, false, false), Driver::DesignedFaceInUse},
     TFontCase{"Bold", FontOf("Tahoma", -16, true, false), "Tahoma"},
-    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true), "Courier New"}),
+    TFontCase{"ItalicWithPositiveHeight", FontOf("Courier New", 20, false, true), "Courier New"},
+    TFontCase{"UnderlinedAndStruckOut", Lined(FontOf("Tahoma", -16, false, false)), "Tahoma"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 

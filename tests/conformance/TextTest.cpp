@@ -231,4 +231,13 @@ TEST_F(Conformance, CaptionsArePlainTextWithTheAmpersandShown)
     EXPECT_GT(Driver::ShownBounds(*Doubled).Width, Driver::ShownBounds(*WithAmpersand).Width);
 }
 
+// A caption that looks like markup is shown as written, its tags included.
+TEST_F(Conformance, ACaptionThatLooksLikeMarkupIsShownAsWritten)
+{
+    TLabel *Plain = NewLabel("WW", 150);
+    TLabel *Tagged = NewLabel("<b>W</b>", 180);
+    EXPECT_EQ(Tagged->GetText(), "<b>W</b>");
+    EXPECT_GT(InkWidth(*Tagged), 2 * InkWidth(*Plain));
+}
+
 } // namespace

@@ -42,6 +42,14 @@ def wait_for(condition, what, timeout=TIMEOUT):
         time.sleep(0.05)
 
 
+def connections_at(path):
+    """How many connections a server has at the Unix socket path (or at its abstract twin): its
+    end of each in the kernel's table of sockets, besides the ones it listens on (state 01)."""
+    with open("/proc/net/unix", encoding="utf-8") as table:
+        ends = [line.split() for line in table.read().splitlines()[1:]]
+    return len([end for end in ends if end[-1].lstrip("@") == path and end[5] != "01"])
+
+
 # What tells a program which display to use: a desktop session's, or a stale one's from a shell.
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
 
@@ -300,12 +308,12 @@ class Program(Driver):
     """The program on an X server, with its own home, runtime folder and session bus.
 
     env changes the program's environment: a name with the value None is removed; scale is the
-    Driver's. screen_reader switches
+    Driver's. focus=False leaves the keyboard where the program's start puts it. screen_reader switches
     on the desktop's accessibility bus before the start, as a screen reader does. Its standard
     error goes to a file of its own, apart from the session bus's messages."""
 
     def __init__(self, server, lang, args=(), wrapper=(), env=None, scale=1.0, screen_reader=False,
-                 start_timeout=TIMEOUT):
+                 start_timeout=TIMEOUT, focus=True):
         super().__init__(server, None, None, scale)
         self.home = tempfile.mkdtemp(prefix="zahlsumme-home-")
         runtime_dir = os.path.join(self.home, "runtime")
@@ -333,7 +341,8 @@ class Program(Driver):
                                             stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True)
         try:
             self.window = wait_for(self.main_window, "the main window", start_timeout)
-            self.focus(self.window)
+            if focus:
+                self.focus(self.window)
         except BaseException:
             self.stop()
             raise

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, without_display
+from desktop import TIMEOUT, Program, XServer, connections_at, program_command, run, wait_for, without_display
 from window_case import WindowTest
 
 
@@ -52,6 +52,31 @@ class WindowWithAStaleWaylandName(WindowTest):
         self.calculate("120,5")
         self.assertEqual(self.results(), ("0,00", "1,81", "118,69"))
         self.assertEqual(self.close_and_expect_exit_code_0(), "")
+
+
+class XConnections(WindowTest):
+    """The program's connections to an X server of the test class's own."""
+
+    def test_the_program_keeps_one_connection_to_the_x_server(self):
+        # The display check before Qt starts keeps its connection only until Qt has made its own.
+        # The window manager's is one of the server's; that of an xdotool that the driver ran goes
+        # once the server has seen it go.
+        path = "/tmp/.X11-unix/X" + self.server.display[1:]
+        expected = 1 + (self.server.window_manager is not None)
+        wait_for(lambda: connections_at(path) == expected, f"{expected} connections to the X server")
+
+
+class KeyboardAtStart(unittest.TestCase):
+    def test_the_main_window_takes_the_keyboard_as_it_appears(self):
+        # On an X server without a window manager nothing else hands it over: the program asks.
+        server = XServer()
+        self.addCleanup(server.stop)
+        if server.window_manager:
+            self.skipTest("a window manager hands the keyboard over itself")
+        app = Program(server, "de_DE.UTF-8", focus=False)
+        self.addCleanup(app.stop)
+        wait_for(lambda: run(["xdotool", "getwindowfocus"], server.env, check=False).strip() == str(app.window),
+                 "the keyboard on the main window")
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import TIMEOUT, program_command, run, wait_for, without_display
+from desktop import TIMEOUT, connections_at, program_command, run, wait_for, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
 from window_case import DESIGNED_SIZE, WindowTest, controls_reach, not_a_number
 
@@ -39,7 +39,9 @@ def marks_where_qt_draws_minimise_and_maximise(picture):
                if max(abs(a - b) for a, b in zip(row[column], row[columns[0]])) > 24)
 
 
-class WaylandWindow(WindowTest):
+class OnWeston:
+    """Window tests of the program as a client of a Weston of the test class's own."""
+
     PROGRAM = WaylandProgram
 
     @classmethod
@@ -49,6 +51,9 @@ class WaylandWindow(WindowTest):
         except WestonUnavailable as error:
             raise unittest.SkipTest(f"Weston cannot start here: {error}")
         cls.addClassCleanup(cls.server.stop)
+
+
+class WaylandWindow(OnWeston, WindowTest):
 
     def test_the_window_is_a_wayland_window_named_by_the_desktop_entry(self):
         # The program has an X display too, as in a session with XWayland, and still is Weston's own client.
@@ -122,6 +127,33 @@ class WaylandWindow(WindowTest):
         self.close_and_expect_exit_code_0()
 
 
+class CompositorConnections(OnWeston, WindowTest):
+    """The program's connections to a Weston of their own, which no other client uses."""
+
+    def test_the_program_keeps_one_connection_to_the_compositor(self):
+        # The display check before Qt starts closes its own: only Qt's stays. That of a weston-debug
+        # that the driver ran goes once Weston has seen it go.
+        wait_for(lambda: connections_at(self.server.env["WAYLAND_DISPLAY"]) == 1, "one connection of the program's")
+
+
+class WithoutQtsFrames(OnWeston, WindowTest):
+    """A Wayland desktop where Qt draws no frames, as where the compositor draws them itself or
+    the user has turned Qt's off: the error box draws no title bar of its own either."""
+
+    ENV = {"QT_WAYLAND_DISABLE_WINDOWDECORATION": "1"}
+
+    def test_the_error_box_draws_no_title_bar(self):
+        self.calculate("abc")
+        box = self.app.error_box()
+        picture = self.app.picture(box)
+        # The box's own margin along its top, where a bar would be: the colour of its bottom corner.
+        background = picture[-2][1]
+        self.assertEqual([row for row in range(8) if any(pixel != background for pixel in picture[row])], [])
+        message = self.app.message_in(box)
+        self.app.close_box(box)
+        self.assertEqual(message, not_a_number("abc"))
+
+
 class WindowClassOnX(WindowTest):
     def test_wm_class_is_the_desktop_entrys_startup_wm_class(self):
         # WM_CLASS(STRING) = "instance", "class": StartupWMClass names the class.
@@ -130,26 +162,44 @@ class WindowClassOnX(WindowTest):
 
 
 class WithoutTheWaylandPlugin(unittest.TestCase):
-    """A Wayland session whose Qt lacks its Wayland plugin: Qt's platform folder is hidden behind an
-    empty one in a mount namespace of the test's own."""
+    """A Wayland session whose Qt lacks its Wayland plugin, or whose system lacks the Wayland client
+    library: Qt's platform folder or the library is hidden behind an empty one in a mount namespace
+    of the test's own."""
 
-    def test_names_the_missing_wayland_support_and_its_package(self):
-        plugins = run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], os.environ).strip()
-        empty = tempfile.mkdtemp(prefix="zahlsumme-platforms-")
-        self.addCleanup(shutil.rmtree, empty, ignore_errors=True)
-        env = dict(without_display(os.environ), WAYLAND_DISPLAY="wayland-0", XDG_RUNTIME_DIR=empty)
-        hide = f'mount --bind "$1" "$2/platforms" && exec "${{@:3}}"'
+    def start_hiding(self, target, empty):
+        """Runs the program with target hidden behind empty: its exit code and standard error."""
+        runtime_dir = tempfile.mkdtemp(prefix="zahlsumme-runtime-")
+        self.addCleanup(shutil.rmtree, runtime_dir, ignore_errors=True)
+        env = dict(without_display(os.environ), WAYLAND_DISPLAY="wayland-0", XDG_RUNTIME_DIR=runtime_dir)
+        hide = 'mount --bind "$1" "$2" && exec "${@:3}"'
         try:
             result = subprocess.run(["unshare", "--mount", "--map-root-user", "bash", "-c", hide, "hide", empty,
-                                     plugins, *program_command()],
+                                     target, *program_command()],
                                     env=env, capture_output=True, text=True, timeout=TIMEOUT)
         except FileNotFoundError:
             self.skipTest("unshare is not installed")
         if result.stderr.startswith(("unshare:", "mount:")):
             self.skipTest(f"no mount namespace of our own here: {result.stderr.strip()}")
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht nutzen: "
-                                        "Die Wayland-Unterstützung fehlt (Paket qt6-wayland).\n")
+        return result.returncode, result.stderr
+
+    def test_names_the_missing_wayland_support_and_its_package(self):
+        plugins = run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], os.environ).strip()
+        empty = tempfile.mkdtemp(prefix="zahlsumme-platforms-")
+        self.addCleanup(shutil.rmtree, empty, ignore_errors=True)
+        self.assertEqual(self.start_hiding(os.path.join(plugins, "platforms"), empty),
+                         (1, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht nutzen: "
+                             "Die Wayland-Unterstützung fehlt (Paket qt6-wayland).\n"))
+
+    def test_without_the_wayland_client_library_the_compositor_cannot_be_opened(self):
+        # The file that the dynamic linker loads for it, behind an empty file.
+        listed = [line.partition(" => ")[2] for line in run(["ldconfig", "-p"], os.environ).splitlines()
+                  if line.strip().startswith("libwayland-client.so.0 ")]
+        if not listed:
+            self.skipTest("the Wayland client library is not installed")
+        empty = tempfile.NamedTemporaryFile(prefix="zahlsumme-library-")
+        self.addCleanup(empty.close)
+        self.assertEqual(self.start_hiding(os.path.realpath(listed[0]), empty.name),
+                         (1, "zahlsumme: Die Wayland-Anzeige „wayland-0“ lässt sich nicht öffnen.\n"))
 
 
 if __name__ == "__main__":

@@ -16,8 +16,7 @@ from pathlib import Path
 
 # The labels run for a mutant, in this order; the next phase runs only if the mutant survived the
 # last. The exhaustive tests take tens of seconds, so they run only for what the unit and widget
-# tests let through; the end-to-end tests only for the program's entry code, which nothing else
-# reaches.
+# tests let through; the end-to-end tests only for what they alone reach (runner.ENTRY_REACHED).
 PHASES = (("unit", "widget"), ("exhaustive",))
 ENTRY_PHASE = ("e2e",)
 # A hung test counts as a kill: a phase may take this many times what it took unmutated, plus a

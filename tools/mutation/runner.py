@@ -12,6 +12,9 @@ from .builds import ENTRY_PHASE, MARGIN_SECONDS, PHASES, SLOWDOWN, Copy, TestGra
 # Only the Windows build takes these; only the Linux build the Qt and POSIX folders.
 WINDOWS_ONLY = ("framework/win32/", "runtime/win32/", "app/win32/")
 LINUX_ONLY = ("framework/qt/", "runtime/posix/")
+# What only the end-to-end tests reach, on Linux: the program's entry code, and the Qt backend's
+# code for a real desktop (the frame of a Wayland one) that the offscreen platform never takes.
+ENTRY_REACHED = ("app/", "framework/qt/")
 # The exhaustive tests spread over every core: a worker runs them on this many of its job slots.
 EXHAUSTIVE_SLOTS = 3
 
@@ -25,7 +28,7 @@ def platforms_of(path):
 
 
 def phases_of(path):
-    return PHASES + ((ENTRY_PHASE,) if path.startswith("app/") and not path.startswith(WINDOWS_ONLY) else ())
+    return PHASES + ((ENTRY_PHASE,) if path.startswith(ENTRY_REACHED) and not path.startswith(WINDOWS_ONLY) else ())
 
 
 def folder_of(path):

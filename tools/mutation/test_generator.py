@@ -1,4 +1,5 @@
-"""The mutant generator over a fixture of C++ source, and the choice of mutants for a diff."""
+"""The mutant generator over a fixture of C++ source, the choice of mutants for a diff, and which
+phases of tests a mutant's file gets."""
 
 import sys
 import unittest
@@ -9,6 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
 from mutation import selection  # noqa: E402
 from mutation.generator import mutants_of  # noqa: E402
+from mutation.runner import phases_of  # noqa: E402
 
 FIXTURE = Path(__file__).resolve().parent / "fixture" / "Sample.cpp"
 
@@ -179,6 +181,23 @@ class EquivalentsTest(unittest.TestCase):
         source = "int F(int A)\n{\n    if (A)\n        return 1;\n    if (!A)\n        return 1;\n    return 2;\n}\n"
         removed = [m for m in mutants_of("runtime/Sample.cpp", source, 10) if m.change == "removed `return`"]
         self.assertEqual([(m.line, m.line_before) for m in removed], [(4, "if (A)"), (6, "if (!A)")])
+
+
+class PhasesTest(unittest.TestCase):
+    def test_the_end_to_end_tests_run_last_and_only_for_what_only_they_reach(self):
+        for path, end_to_end in (
+            ("app/Program.cpp", True),
+            ("framework/qt/QtTitleBar.cpp", True),
+            ("framework/qt/QtHandle.h", True),
+            ("app/win32/wWinMain.cpp", False),
+            ("framework/Controls.cpp", False),
+            ("framework/win32/Win32Controls.cpp", False),
+            ("runtime/posix/ExtendedFromText.cpp", False),
+            ("ui/MainForm.cpp", False),
+        ):
+            with self.subTest(path):
+                expected = [("unit", "widget"), ("exhaustive",)] + ([("e2e",)] if end_to_end else [])
+                self.assertEqual(list(phases_of(path)), expected)
 
 
 if __name__ == "__main__":

@@ -1,19 +1,29 @@
-// The framework's controls on Qt: a control frees its widget with it, and the error box belongs
-// to the main form's window.
+// The framework's controls on Qt: a control frees its widget with it, a button keeps the Enter it
+// clicks on, a burst of refused keys brings one message, and the error box belongs to the main
+// form's window and shows the program's icon.
+#include "EventCount.h"
+
 #include "framework/Forms.h"
+#include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 #include "framework/qt/QtHandle.h"
 #include "tests/support/Driver.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,23 +43,9 @@ TEST(QtWidgets, AFormFreesItsControlsAndTheirWidgets)
         EXPECT_TRUE(Widget.isNull());
 }
 
-// Counts how often a widget is moved to another parent or made a window of its own.
-class TParentWatch : public QObject {
-public:
-    int Moves = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::ParentChange)
-            ++Moves;
-        return false;
-    }
-};
-
 TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
 {
-    TParentWatch Watch;
+    TEventCount Watch(QEvent::ParentChange); // moved to another parent or made a window of its own
     {
         TForm Form(nullptr);
         auto *Edit = new TEdit(&Form);
@@ -65,7 +61,76 @@ TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
         Edit->SetParent(&Form);
         WidgetOf(*Edit)->installEventFilter(&Watch);
     }
-    EXPECT_EQ(Watch.Moves, 0);
+    EXPECT_EQ(Watch.Count, 0);
+}
+
+// Enter that clicked the focused button is used up there: the button's window does not get the
+// key as well, as a dialog would, which takes it for its default button's.
+TEST(QtWidgets, EnterThatClicksTheFocusedButtonGoesNoFurther)
+{
+    TForm Form(nullptr);
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    int Clicks = 0;
+    Button->OnClick = [&](TObject *) { ++Clicks; };
+    Driver::ShowAndActivate(Form);
+    Button->SetFocus();
+    TEventCount Keys(QEvent::KeyPress);
+    WidgetOf(Form)->installEventFilter(&Keys);
+    for (const Driver::TKey Key : {Driver::TKey::Return, Driver::TKey::KeypadEnter})
+        Driver::Press(Key);
+    EXPECT_EQ(Clicks, 2);
+    EXPECT_EQ(Keys.Count, 0);
+}
+
+// No button is a default one, also while it has the focus, where Qt would make a button that may
+// become one the default and draw it so.
+TEST(QtWidgets, AFocusedButtonIsNotADefaultButton)
+{
+    TForm Form(nullptr);
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    Driver::ShowAndActivate(Form);
+    Button->SetFocus();
+    Driver::ProcessEvents();
+    ASSERT_TRUE(WidgetOf(*Button)->hasFocus());
+    EXPECT_FALSE(static_cast<QPushButton *>(WidgetOf(*Button))->isDefault());
+}
+
+// Keys that a full box refuses before the message can show, as from a held key or typing
+// faster than the event loop turns, bring the message once, not a box over a box.
+TEST(QtWidgets, KeysRefusedBeforeTheMessageShowsBringItOnce)
+{
+    TForm Form(nullptr);
+    auto *Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetText(AnsiString(Platform::EditTextLimit, '7'));
+    Driver::ShowAndActivate(Form);
+    Driver::TModalWatch Watch;
+    const std::optional<AnsiString> Message = Watch.TextOfBoxOpenedBy([&] {
+        Driver::TypeInto(*Edit, "888"); // Qt's test keys all arrive before the loop turns
+        Driver::ProcessEvents();
+    });
+    ASSERT_TRUE(Message);
+    EXPECT_NE(Message->find("1000 Zeichen"), AnsiString::npos) << *Message;
+    EXPECT_EQ(Edit->GetText(), AnsiString(Platform::EditTextLimit, '7'));
+}
+
+// A box of no form, as for an error before the main form exists, shows the program's icon: the
+// first one a form was given, which later forms' icons do not replace.
+TEST(QtWidgets, AnErrorBoxOfNoFormShowsTheIconTheFirstFormWasGiven)
+{
+    ASSERT_TRUE(QApplication::windowIcon().isNull()) << "an icon from an earlier test";
+    const auto Plain = [](std::uint32_t Pixel) { return TIcon{2, 2, std::vector<std::uint32_t>(4, Pixel)}; };
+    TForm First(nullptr), Second(nullptr);
+    First.SetIcon(Plain(0xffc00000));
+    Second.SetIcon(Plain(0xff0000c0));
+    QIcon Shown;
+    Driver::TModalWatch Watch;
+    ASSERT_TRUE(Watch.BoxOpenedBy([] { Platform::ShowErrorBox("Fehler", "Etwas ging schief.", nullptr); },
+                                  [&] { Shown = QApplication::activeModalWidget()->windowIcon(); }));
+    ASSERT_FALSE(Shown.isNull());
+    EXPECT_EQ(Shown.pixmap(2, 2).toImage().pixel(0, 0), 0xffc00000);
 }
 
 class TFormWithButton : public TForm {

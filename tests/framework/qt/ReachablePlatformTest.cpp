@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-const char *const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"};
+const char *const Variables[] = {
+    "QT_QPA_PLATFORM", "DISPLAY",        "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM_PLUGIN_PATH",
+    "QT_PLUGIN_PATH",  "XDG_RUNTIME_DIR"};
 
 // Sets the variables of one case and puts the test process's own back afterwards.
 class TEnvironment {
@@ -48,21 +56,44 @@ void PrintTo(const TPlatformCase &Case, std::ostream *Out) { *Out << Case.What; 
 
 class ReachablePlatform : public ::testing::TestWithParam<TPlatformCase> {};
 
+// What Run writes to standard error, read from a temporary file put in its place meanwhile.
+std::string StandardErrorOf(const std::function<void()> &Run)
+{
+    std::fflush(stderr);
+    const std::unique_ptr<FILE, int (*)(FILE *)> File(std::tmpfile(), std::fclose);
+    const int Saved = dup(STDERR_FILENO);
+    dup2(fileno(File.get()), STDERR_FILENO);
+    Run();
+    std::fflush(stderr);
+    dup2(Saved, STDERR_FILENO);
+    close(Saved);
+    std::rewind(File.get());
+    std::string Written;
+    for (int Character; (Character = std::fgetc(File.get())) != EOF;)
+        Written += static_cast<char>(Character);
+    return Written;
+}
+
+// The German line is the caller's to print: the choice itself writes nothing, nor do the libraries
+// it asks (the Wayland library complains of a missing XDG_RUNTIME_DIR, unset in these cases).
 TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
 {
     const TPlatformCase &Case = GetParam();
     const TEnvironment Environment(Case.Environment);
     std::optional<QByteArray> Picked;
     AnsiString Message;
-    try {
-        Picked = TReachablePlatform().Name();
-    } catch (const Exception &E) {
-        Message = E.Message();
-    }
+    const std::string Written = StandardErrorOf([&] {
+        try {
+            Picked = TReachablePlatform().Name();
+        } catch (const Exception &E) {
+            Message = E.Message();
+        }
+    });
     if (Case.Platform)
         EXPECT_EQ(Picked, std::optional<QByteArray>(Case.Platform)) << Message;
     else
         EXPECT_EQ(Message, Case.Message);
+    EXPECT_EQ(Written, "");
 }
 
 // No X server listens on display 4711, and no compositor at the Wayland name "stale-0"; Qt's
@@ -88,7 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Environments, ReachablePlatform, ::testing::Values(
     TPlatformCase{"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen", ""},
     TPlatformCase{"the first entry that works, with its options", {{"QT_QPA_PLATFORM", "xcb;nosuchplatform;minimal:enable_fonts"}, {"DISPLAY", ":4711"}},
                   "minimal:enable_fonts", ""},
-    TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""}));
+    TPlatformCase{"an installed plugin", {{"QT_QPA_PLATFORM", "vnc"}}, "vnc", ""},
+    // A compositor that starts the program hands it a connected socket; no fd 99 is open here, so
+    // asking the Wayland library to connect through it would fail.
+    TPlatformCase{"Wayland chosen with a stale name", {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "stale-0"}}, nullptr,
+                  "Die Wayland-Anzeige „stale-0“ lässt sich nicht öffnen."},
+    TPlatformCase{"Wayland through a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "99"}}, "wayland", ""},
+    // The probe plugin, only in a folder of the test build's own (tests/framework/qt/CMakeLists.txt).
+    TPlatformCase{"a plugin only in QT_QPA_PLATFORM_PLUGIN_PATH", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}, {"QT_QPA_PLATFORM_PLUGIN_PATH", ZAHLSUMME_PROBE_PLUGINS "/platforms"}}, "zahlsummeprobe", ""},
+    TPlatformCase{"a plugin only in a folder of QT_PLUGIN_PATH", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}, {"QT_PLUGIN_PATH", "/nonexistent:" ZAHLSUMME_PROBE_PLUGINS}}, "zahlsummeprobe", ""},
+    TPlatformCase{"that plugin without its folder named", {{"QT_QPA_PLATFORM", "zahlsummeprobe"}}, nullptr,
+                  "Die grafische Oberfläche „zahlsummeprobe“ aus QT_QPA_PLATFORM ist nicht verfügbar."}));
 // clang-format on
 
 } // namespace
