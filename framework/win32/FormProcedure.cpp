@@ -18,12 +18,13 @@ void Click(TButton &Button)
     Framework::RunEventHandler(&Button, [&Button] { Button.Click(); });
 }
 
-void RestoreFocus(TWidgetHandle &Form)
+// The form is active again: the control that had the focus when it was deactivated gets it back,
+// if it is still there to take it. Which control gets the focus first is the framework's
+// (TForm::Show), not this.
+void RestoreFocus(const TWidgetHandle &Form)
 {
     HWND Target = Form.FocusedChild;
-    if (!Target || !IsWindow(Target) || !IsChild(Form.Window, Target) || !IsWindowVisible(Target))
-        Target = GetNextDlgTabItem(Form.Window, nullptr, FALSE);
-    if (Target)
+    if (Target && IsWindow(Target) && IsChild(Form.Window, Target) && IsWindowVisible(Target))
         SetFocus(Target);
 }
 
