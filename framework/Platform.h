@@ -81,9 +81,9 @@ namespace Platform {
 // message shows in the error box. A paste keeps the whole clipboard text, line breaks included.
 // SetText on an edit beyond the limit raises that Exception and changes nothing: the program
 // never sets such a text.
-// The numeric keypad's decimal key types FormatSettings.DecimalSeparator at the caret, whatever
-// the keyboard layout puts on that key (a point or a comma) and however many bytes the separator
-// has, as spreadsheets do; in a read-only box it types nothing.
+// The numeric keypad's decimal key types Framework::KeypadDecimalText() at the caret, whatever
+// the keyboard layout puts on that key (a point or a comma) and however many bytes the text has,
+// as spreadsheets do; in a read-only box it types nothing.
 constexpr int EditTextLimit = 1000;
 TWidgetHandlePtr CreateEdit(TEdit &Control);
 // A click on the button, by mouse or keyboard, calls Control.Click() through
@@ -143,6 +143,10 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly);
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box);
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon);
+// Shows the form and makes it the active window. The framework then gives the focus to the first
+// control in tab order that has a tab stop (TForm::Show); the backend chooses none itself. A form
+// that becomes active again gives the focus back to the control that had it when it was
+// deactivated.
 void Show(TWidgetHandle &Form);
 
 // ---- The application's half.
@@ -174,7 +178,7 @@ AnsiString ProgramName();
 namespace Framework {
 
 // ---- Provided by the framework to a backend: RunEventHandler and FormClosed for what its event
-// loop delivers, RaiseTextTooLong there and in SetText.
+// loop delivers, RaiseTextTooLong there and in SetText, KeypadDecimalText for an edit's key.
 
 // Runs program code for an event. Whatever it throws is shown by Application and goes no
 // further, so that nothing unwinds through the toolkit's frames.
@@ -183,6 +187,9 @@ void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noex
 void FormClosed(TForm &Form) noexcept;
 // Raises the Exception that refuses an edit's text beyond Platform::EditTextLimit.
 [[noreturn]] void RaiseTextTooLong();
+// What the numeric keypad's decimal key types into an edit box: the decimal separator of the
+// regional settings (FormatSettings), which the program reads numbers in, as spreadsheets do.
+AnsiString KeypadDecimalText();
 
 // ---- The framework's own guard of the order of calls; a backend never calls these.
 
