@@ -118,8 +118,10 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text);
 // The control's text is drawn in Font; Bold and Italic are used as given, never added. A face that
 // the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
 // there, so that text grows with the screen's density as the window does. A label's and an edit
-// box's text is painted in Font.Color, a colour of red, green and blue exactly as given; a form's
-// font, colour included, is its controls' unless they have one of their own.
+// box's text is painted in Font.Color, a colour of red, green and blue exactly as given. Which font
+// a control is drawn in is the framework's (TControl::DrawnFont: its own, else its parent's), and
+// it calls SetFont after each SetParent and for each control whose font that changes, its own or
+// a parent's; a backend passes no font on from a parent to its children. A form paints no text.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);

@@ -133,24 +133,9 @@ void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo)
         ForEachChild(Handle.Window, [](TWidgetHandle &Child) { ApplyPendingLayout(Child, true); });
 }
 
-TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent)
+HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *, int Dpi)
 {
-    if (Handle.OwnFont)
-        return *Handle.OwnFont;
-    if (Parent && !Handle.Is<TForm>())
-        return EffectiveFont(*Parent);
-    return TFont{};
-}
-
-TFont EffectiveFont(const TWidgetHandle &Handle)
-{
-    // The parent is looked up only when the control has no font of its own.
-    return Handle.OwnFont ? *Handle.OwnFont : EffectiveFont(Handle, ParentOf(Handle));
-}
-
-HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi)
-{
-    return SharedFont(LogFontOf(EffectiveFont(Handle, Parent), Dpi));
+    return SharedFont(LogFontOf(Handle.Control().DrawnFont(), Dpi));
 }
 
 void GiveFont(TWidgetHandle &Handle, HFONT Font)
@@ -160,19 +145,9 @@ void GiveFont(TWidgetHandle &Handle, HFONT Font)
     Handle.Font = Font;
 }
 
-void ApplyFont(TWidgetHandle &Handle)
+void ApplyFont(TWidgetHandle &Handle, const TFont &Font)
 {
-    if (Handle.Is<TForm>()) {
-        // A form paints no text of its own; its font is what its controls show.
-        ForEachChild(Handle.Window, [](TWidgetHandle &Child) {
-            if (!Child.OwnFont)
-                ApplyFont(Child);
-        });
-        return;
-    }
-    if (!Handle.Window)
-        return; // a control whose window is not made yet takes its font when it is
-    GiveFont(Handle, FontFor(Handle, ParentOf(Handle), DpiOf(Handle.Window)));
+    GiveFont(Handle, SharedFont(LogFontOf(Font, DpiOf(Handle.Window))));
     if (!Handle.Is<TLabel>())
         return;
     if (IsOnScreen(Handle.Window))

@@ -15,14 +15,10 @@ void UpdateCaptionFit(TWidgetHandle &Handle);
 // What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
 // it (not needed for controls whose windows were just made, at their place).
 void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo);
-// Gives the control the shared font for its density from its own or its parent's description,
-// and passes it on to the children that have no font of their own.
-void ApplyFont(TWidgetHandle &Handle);
-// The font that paints Handle's text: its own, or else its parent's (Parent, for a window that is
-// about to be made on it).
-TFont EffectiveFont(const TWidgetHandle &Handle);
-TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent);
-// The shared font that paints Handle's text on Parent at the density Dpi.
+// Gives a made control's window the shared font of Font for its density, and fits a label to it.
+void ApplyFont(TWidgetHandle &Handle, const TFont &Font);
+// The shared font that paints Handle's text at the density Dpi: of the font the framework draws
+// it in (TControl::DrawnFont), which is already its new parent's for a window about to be made.
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
 // The size Label needs to show all of Text's ink in Font, at least Width by Height; sets how far
 // right of its corner the text must be painted for the ink that reaches left of it.

@@ -42,7 +42,7 @@ std::optional<LRESULT> ControlColors(HDC Context, HWND Control)
     const TWidgetHandle *Child = HandleOf(Control);
     if (!Child)
         return std::nullopt;
-    SetTextColor(Context, ColorRefOf(EffectiveFont(*Child).Color));
+    SetTextColor(Context, ColorRefOf(Child->Control().DrawnFont().Color));
     SetBkColor(Context, ColorRefOf(Child->Color));
     return reinterpret_cast<LRESULT>(BrushOf(*Child));
 }
@@ -99,7 +99,7 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
     Framework::RunEventHandler(&Form.As<TForm>(), [&Form] {
         ForEachChild(Form.Window, [](TWidgetHandle &Child) {
             ApplyBounds(Child);
-            ApplyFont(Child);
+            ApplyFont(Child, Child.Control().DrawnFont());
         });
     });
     return 0;

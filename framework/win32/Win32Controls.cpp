@@ -211,8 +211,7 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     if (!::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow()))
         RaiseLastError("Windows hat das Steuerelement nicht auf sein Fenster gesetzt");
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
-    UpdateBounds(Handle);                                    // the new parent may have another density
-    ApplyFont(Handle);                                       // the parent passes its font on
+    UpdateBounds(Handle); // the new parent may have another density; the framework's SetFont follows
 }
 
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
@@ -248,10 +247,10 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
-    Handle.OwnFont = Font;
-    if (!Handle.Window)
-        return; // a new window takes it
-    ApplyFont(Handle);
+    // A window not made yet takes the font when it is (FontFor); a form paints no text of its own.
+    if (!Handle.Window || Handle.Is<TForm>())
+        return;
+    ApplyFont(Handle, Font);
     InvalidateRect(Handle.Window, nullptr, TRUE);
 }
 
