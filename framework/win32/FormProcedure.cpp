@@ -98,7 +98,7 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
     // A font that Windows refuses shows in the error box instead of unwinding through Windows.
     Framework::RunEventHandler(&Form.As<TForm>(), [&Form] {
         ForEachChild(Form.Window, [](TWidgetHandle &Child) {
-            ApplyBounds(Child);
+            PlaceWindow(Child);
             ApplyFont(Child, Child.Control().DrawnFont());
         });
     });

@@ -39,7 +39,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent);
 // Makes the window of a form, or of a control on Parent (hidden on the waiting window without
 // one), with the windows of the controls waiting on it, unless it is made already; true if it was
 // made now.
-bool MakeWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
+bool MakeWaitingWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
     if (Handle.Window || !Handle.ClassName)
         return false;
@@ -58,7 +58,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent)
 {
     while (!Parent.WaitingChildren.empty()) {
         TWidgetHandle &Child = *Parent.WaitingChildren.front();
-        MakeWindow(Child, &Parent);
+        MakeWaitingWindow(Child, &Parent);
         Parent.WaitingChildren.erase(Parent.WaitingChildren.begin());
         Child.WaitingParent = nullptr;
     }
@@ -76,18 +76,18 @@ void LeaveWaitingParent(TWidgetHandle &Handle)
 bool ChildrenWait(const TWidgetHandle &Parent)
 {
     return !Parent.Window || !Parent.WaitingChildren.empty() ||
-           (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
+           (!IsFormShown(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
 }
 
-// The control's window: made now with its parent's other waiting controls, or on the waiting
-// window if the control has no parent.
-HWND NeedWindow(TWidgetHandle &Handle)
+// The control's window, made now if it waits: after the controls waiting before it on its parent, or
+// hidden on the waiting window if the control has no parent.
+HWND EnsureWindow(TWidgetHandle &Handle)
 {
     if (TWidgetHandle *Parent = Handle.WaitingParent) {
-        NeedWindow(*Parent);
+        EnsureWindow(*Parent);
         MakeWaitingChildren(*Parent);
     }
-    MakeWindow(Handle, nullptr);
+    MakeWaitingWindow(Handle, nullptr);
     return Handle.Window;
 }
 
@@ -201,17 +201,17 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
         return; // without a parent, a control needs no window until something asks for it
     }
     if (Parent) {
-        NeedWindow(*Parent);          // a made window moves onto a made one
+        EnsureWindow(*Parent);        // a made window moves onto a made one
         MakeWaitingChildren(*Parent); // made before this one, in their order
     }
     HWND ParentWindow = Parent ? Parent->Window : nullptr;
-    if (MakeWindow(Handle, Parent))
+    if (MakeWaitingWindow(Handle, Parent))
         return;
     // A made control always has a parent window, so no previous parent means Windows refused.
     if (!::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow()))
         RaiseLastError("Windows hat das Steuerelement nicht auf sein Fenster gesetzt");
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
-    UpdateBounds(Handle); // the new parent may have another density; the framework's SetFont follows
+    PlaceWindowNowOrAtShow(Handle); // the new parent may have another density; the framework's SetFont follows
 }
 
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
@@ -220,7 +220,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Top = Top;
     Handle.Width = Width;
     Handle.Height = Height;
-    UpdateBounds(Handle);
+    PlaceWindowNowOrAtShow(Handle);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -242,7 +242,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        UpdateCaptionFit(Handle); // grows to the new caption
+        FitCaptionNowOrAtShow(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
@@ -282,22 +282,22 @@ void SetTabChain(const std::vector<TWinControl *> &Controls)
     }
 }
 
-// A style that a window not made yet takes when it is.
+DWORD WithStyle(DWORD Styles, DWORD Style, bool On) { return On ? Styles | Style : Styles & ~Style; }
+
+// A style of the window, or of a window not made yet, which takes it when it is.
 void SetStyle(TWidgetHandle &Handle, DWORD Style, bool On)
 {
-    Handle.Style = On ? Handle.Style | Style : Handle.Style & ~Style;
+    if (!Handle.Window) {
+        Handle.Style = WithStyle(Handle.Style, Style, On);
+        return;
+    }
+    const auto Styles = static_cast<DWORD>(GetWindowLongPtrW(Handle.Window, GWL_STYLE));
+    SetWindowLongPtrW(Handle.Window, GWL_STYLE, static_cast<LONG_PTR>(WithStyle(Styles, Style, On)));
 }
 
-void SetTabStop(TWidgetHandle &Handle, bool TabStop)
-{
-    if (!Handle.Window)
-        return SetStyle(Handle, WS_TABSTOP, TabStop);
-    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
-    SetWindowLongPtrW(Handle.Window, GWL_STYLE,
-                      TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-}
+void SetTabStop(TWidgetHandle &Handle, bool TabStop) { SetStyle(Handle, WS_TABSTOP, TabStop); }
 
-void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
+void SetFocus(TWidgetHandle &Handle) { ::SetFocus(EnsureWindow(Handle)); }
 
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
@@ -305,7 +305,7 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
     Edit.RequireKind<TEdit>();
     if (!Edit.Window)
         return SetStyle(Edit, ES_READONLY, ReadOnly);
-    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
+    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0); // the EDIT keeps its own state of it
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
@@ -332,13 +332,13 @@ void Show(TWidgetHandle &Form)
 {
     // Only controls made before may wait for a new place or a fit.
     const bool ControlsWereMade = Form.Window && Form.WaitingChildren.empty();
-    NeedWindow(Form);
+    EnsureWindow(Form);
     MakeWaitingChildren(Form);
-    ApplyPendingLayout(Form, ControlsWereMade);
+    PlaceAndFitWhatWaitedForShow(Form, ControlsWereMade);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }
 
 } // namespace Platform
 
-HWND WindowOf(const TControl &Control) { return NeedWindow(Control.Handle()); }
+HWND WindowOf(const TControl &Control) { return EnsureWindow(Control.Handle()); }
