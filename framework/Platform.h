@@ -121,7 +121,8 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text);
 // box's text is painted in Font.Color, a colour of red, green and blue exactly as given. Which font
 // a control is drawn in is the framework's (TControl::DrawnFont: its own, else its parent's), and
 // it calls SetFont after each SetParent and for each control whose font that changes, its own or
-// a parent's; a backend passes no font on from a parent to its children. A form paints no text.
+// a parent's, so a backend draws each control in the font it was given and works out no
+// inheritance of its own. A form paints no text.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);
