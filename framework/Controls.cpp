@@ -79,8 +79,8 @@ void TControl::HandDownFont()
 
 void TControl::SetColor(TColor Value)
 {
+    Platform::SetColor(*FHandle, Value); // kept once the backend has what paints it
     FColor = Value;
-    Platform::SetColor(*FHandle, FColor);
 }
 
 TWinControl::~TWinControl()

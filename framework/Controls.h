@@ -47,6 +47,8 @@ public:
     // the default font for a control without either.
     const TFont &DrawnFont() const;
     TColor Color() const { return FColor; }
+    // The colour the control fills its background with; one that the backend cannot paint raises
+    // and changes nothing.
     void SetColor(TColor Value);
 
     TWidgetHandle &Handle() const { return *FHandle; }

@@ -164,5 +164,6 @@ COLORREF ColorRefOf(TColor Color)
 
 HBRUSH BrushOf(const TWidgetHandle &Handle)
 {
-    return IsSystemColor(Handle.Color) ? GetSysColorBrush(Handle.Color & 0xFF) : Handle.OwnBrush.get();
+    const TColor Color = Handle.Control().Color();
+    return IsSystemColor(Color) ? GetSysColorBrush(Color & 0xFF) : Handle.OwnBrush.get();
 }

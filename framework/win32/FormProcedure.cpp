@@ -43,7 +43,7 @@ std::optional<LRESULT> ControlColors(HDC Context, HWND Control)
     if (!Child)
         return std::nullopt;
     SetTextColor(Context, ColorRefOf(Child->Control().DrawnFont().Color));
-    SetBkColor(Context, ColorRefOf(Child->Color));
+    SetBkColor(Context, ColorRefOf(Child->Control().Color()));
     return reinterpret_cast<LRESULT>(BrushOf(*Child));
 }
 

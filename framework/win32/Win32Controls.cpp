@@ -17,11 +17,9 @@
 namespace {
 
 template <typename T>
-TWidgetHandlePtr NewHandle(T &Control, TColor Color)
+TWidgetHandlePtr NewHandle(T &Control)
 {
-    TWidgetHandlePtr Handle(new TWidgetHandle(Control));
-    Handle->Color = Color;
-    return Handle;
+    return TWidgetHandlePtr(new TWidgetHandle(Control));
 }
 
 // The window waits until it is needed, mostly until the form's Show: made then at its place, with
@@ -171,23 +169,23 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    return WindowToMake(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    return WindowToMake(NewHandle(Control), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TWidgetHandlePtr CreateButton(TButton &Control)
 {
-    return WindowToMake(NewHandle(Control, clBtnFace), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+    return WindowToMake(NewHandle(Control), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
 TWidgetHandlePtr CreateLabel(TLabel &Control)
 {
     // Captions show as they stand: an ampersand is no mnemonic.
-    return WindowToMake(NewHandle(Control, clBtnFace), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+    return WindowToMake(NewHandle(Control), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
 }
 
 TWidgetHandlePtr CreateForm(TForm &Control)
 {
-    return WindowToMake(NewHandle(Control, clBtnFace), FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0);
+    return WindowToMake(NewHandle(Control), FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0);
 }
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
@@ -260,8 +258,7 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
     TOwnedBrush Brush(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
     if (!IsSystemColor(Color) && !Brush)
         RaiseLastError("Windows hat den Pinsel für die Farbe nicht angelegt");
-    Handle.Color = Color;
-    Handle.OwnBrush = std::move(Brush);
+    Handle.OwnBrush = std::move(Brush); // the framework keeps Color once this returns
     if (Handle.Window)
         InvalidateRect(Handle.Window, nullptr, TRUE);
 }

@@ -34,8 +34,7 @@ struct TWidgetHandle : TControlOfKind {
     int CaptionIndent = 0;   // a label: its caption's ink reaches this many pixels left of the text's origin
     // One of the shared fonts (SharedFont), made from the control's DrawnFont for its density.
     HFONT Font = nullptr;
-    TColor Color = clBtnFace;
-    TOwnedBrush OwnBrush; // only for a colour that is not a system colour
+    TOwnedBrush OwnBrush; // for the control's Color, only when that is not a system colour
     TOwnedIcon SmallIcon, BigIcon;
     // A label and the box it names point at each other.
     TWidgetHandle *Buddy = nullptr;
