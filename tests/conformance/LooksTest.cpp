@@ -121,6 +121,26 @@ INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceTextColour, ::testing::Values(
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+// A control's own font of the theme's text colour wins over its form's font colour as well: no
+// stroke of its text takes the form's colour, a button's included.
+TEST_F(Conformance, AControlsOwnFontOfTheThemesTextColourIsNotPaintedInItsFormsColour)
+{
+    TFont Own = DesignedFont();
+    Own.Name = "Tahoma";
+    Own.Height = -24; // strokes wide enough to have pixels of the colour itself, not only of its edge
+    Own.Bold = true;
+    TFont FormsFont = Own;
+    FormsFont.Color = ColorOfRgb(20, 90, 220);
+    Edit->SetText("Warenwert");
+    const std::pair<TControl *, const char *> Controls[] = {{Label, "label"}, {Edit, "edit"}, {Button, "button"}};
+    for (const auto &[Control, Kind] : Controls)
+        Control->SetFont(Own);
+    Form.SetFont(FormsFont);
+    Driver::ProcessEvents();
+    for (const auto &[Control, Kind] : Controls)
+        EXPECT_EQ(Driver::PictureOf(*Control).CountOf(FormsFont.Color), 0) << Kind;
+}
+
 struct TFontCase {
     const char *Name;
     TFont Font;
