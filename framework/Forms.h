@@ -7,9 +7,9 @@
 
 #include <functional>
 
-// A top-level window whose controls come from its form description. Left and Top are its frame's
-// outer corner; what Width and Height size, the frame or the client area, is the backend's
-// (Platform::SetBounds states the rule). Caption is its title.
+// A top-level window whose controls come from its form description. Left, Top, Width and Height
+// are its outer frame's, frame included (Platform::SetBounds states the rule). Caption is its
+// title.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent *AOwner);

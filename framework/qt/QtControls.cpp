@@ -18,6 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QValidator>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -68,12 +71,34 @@ private:
     mutable bool FRefusalPending = false;
 };
 
-// A form's window: the framework hears when the user closes it.
+// A form's window: the framework hears when the user closes it, and its designed size is its
+// outer size, frame included.
 class TQtForm : public QWidget {
 public:
     explicit TQtForm(TForm &Form) : QWidget(nullptr, Qt::Window), FForm(Form) {}
 
+    // Sizes the client area to Size less the frame as far as it is known now, and once more when
+    // the window is first on the screen after this: only then does a window manager on X tell its
+    // frame, while Wayland and the offscreen platform know theirs once the window is made.
+    void SetOuterSize(const QSize &Size)
+    {
+        FOuterSize = Size;
+        ApplyOuterSize();
+    }
+
 protected:
+    bool event(QEvent *Event) override
+    {
+        if (Event->type() == QEvent::WinIdChange && windowHandle())
+            windowHandle()->installEventFilter(this); // to hear when the window is on the screen
+        return QWidget::event(Event);
+    }
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Expose && FOuterSize)
+            ApplyOuterSize();
+        return QWidget::eventFilter(Watched, Event);
+    }
     void closeEvent(QCloseEvent *Event) override
     {
         QWidget::closeEvent(Event);
@@ -82,7 +107,20 @@ protected:
     }
 
 private:
+    // The client area is never smaller than its controls reach, so that a frame taller than the
+    // designer's leaves none of them cut off; the frame then grows beyond the outer size.
+    void ApplyOuterSize()
+    {
+        const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QRect Controls = childrenRect();
+        resize((*FOuterSize - QSize(Frame.left() + Frame.right(), Frame.top() + Frame.bottom()))
+                   .expandedTo(QSize(Controls.x() + Controls.width(), Controls.y() + Controls.height())));
+        if (windowHandle() && windowHandle()->isExposed())
+            FOuterSize.reset(); // the frame is known: a later resize is the user's
+    }
+
     TForm &FForm;
+    std::optional<QSize> FOuterSize; // the size to give the frame until it is known
 };
 
 // Static texts grow to show their whole caption in whatever font the desktop picked.
@@ -255,7 +293,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     QWidget &Widget = *Handle.Widget;
     if (Handle.Is<TForm>()) {
         Widget.move(Left, Top); // the outer position
-        Widget.resize(Width, Height);
+        static_cast<TQtForm &>(Widget).SetOuterSize(QSize(Width, Height));
         return;
     }
     Widget.setGeometry(Left, Top, Width, Height);

@@ -133,6 +133,27 @@ void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo)
         ForEachChild(Handle.Window, [](TWidgetHandle &Child) { PlaceAndFitWhatWaitedForShow(Child, true); });
 }
 
+void HoldControls(TWidgetHandle &Form)
+{
+    Form.HoldPending = false;
+    RECT Client{};
+    GetClientRect(Form.Window, &Client);
+    LONG Right = Client.right, Bottom = Client.bottom;
+    ForEachChild(Form.Window, [&](TWidgetHandle &Child) {
+        RECT Place{};
+        GetWindowRect(Child.Window, &Place);
+        MapWindowPoints(nullptr, Form.Window, reinterpret_cast<POINT *>(&Place), 2);
+        Right = std::max(Right, Place.right);
+        Bottom = std::max(Bottom, Place.bottom);
+    });
+    if (Right == Client.right && Bottom == Client.bottom)
+        return;
+    RECT Outer{};
+    GetWindowRect(Form.Window, &Outer);
+    SetWindowPos(Form.Window, nullptr, 0, 0, Outer.right - Outer.left + Right - Client.right,
+                 Outer.bottom - Outer.top + Bottom - Client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *, int Dpi)
 {
     return SharedFont(LogFontOf(Handle.Control().DrawnFont(), Dpi));

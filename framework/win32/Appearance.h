@@ -17,6 +17,9 @@ void FitCaptionNowOrAtShow(TWidgetHandle &Handle);
 // What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
 // it (not needed for controls whose windows were just made, at their place).
 void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo);
+// Grows a form whose client area does not reach its controls' right and bottom edges by what is
+// missing, so that a frame taller than the designer's cuts none of them off.
+void HoldControls(TWidgetHandle &Form);
 // Gives a made control's window the shared font of Font for its density, and fits a label to it.
 void ApplyFont(TWidgetHandle &Handle, const TFont &Font);
 // The shared font that paints Handle's text at the density Dpi: of the font the framework draws

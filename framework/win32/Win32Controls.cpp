@@ -219,6 +219,11 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Width = Width;
     Handle.Height = Height;
     PlaceWindowNowOrAtShow(Handle);
+    if (Handle.Is<TForm>()) {
+        Handle.HoldPending = true;
+        if (IsFormShown(Handle.Window))
+            HoldControls(Handle); // its controls are in their places
+    }
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -332,6 +337,8 @@ void Show(TWidgetHandle &Form)
     EnsureWindow(Form);
     MakeWaitingChildren(Form);
     PlaceAndFitWhatWaitedForShow(Form, ControlsWereMade);
+    if (Form.HoldPending)
+        HoldControls(Form);
     ShowWindow(Form.Window, SW_SHOW);
     SetForegroundWindow(Form.Window);
 }

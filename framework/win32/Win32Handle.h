@@ -42,6 +42,9 @@ struct TWidgetHandle : TControlOfKind {
     HWND FocusedChild = nullptr;
     // A form: the density of the monitor it was last moved to, as WM_DPICHANGED gave it; 0 before.
     int Dpi = 0;
+    // A form given bounds whose client area has not yet been made to hold its controls: done once
+    // for each SetBounds, once the controls are in their places, so that a later size is the user's.
+    bool HoldPending = false;
 };
 
 // Makes Window lead to Handle, and Handle to Window; false, with nothing changed, when Windows

@@ -11,7 +11,7 @@ import unittest
 
 from desktop import TIMEOUT, program_command, run, wait_for, without_display
 from wayland import WaylandProgram, WestonServer, WestonUnavailable
-from window_case import WindowTest, not_a_number
+from window_case import DESIGNED_SIZE, WindowTest, controls_reach, not_a_number
 
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
                              "de.zahlsumme.Zahlsumme.desktop")
@@ -55,6 +55,16 @@ class WaylandWindow(WindowTest):
         main = self.app.view(self.app.window)
         self.assertEqual((main["title"], main["app_id"]), ("Zahlsumme", desktop_entry()[0]))
         self.assertEqual(run(["xdotool", "search", "--pid", str(self.app.process.pid)], self.server.env, check=False), "")
+
+    def test_the_window_with_the_title_bar_qt_draws_has_the_designed_size_and_holds_every_control(self):
+        main = self.app.view(self.app.window)
+        left, top, right, bottom = main["place"]
+        self.assertEqual((right - left, bottom - top), DESIGNED_SIZE)
+        content_left, content_top, content_right, content_bottom = main["content"]
+        self.assertGreater(content_top, top)  # below the title bar
+        reach_right, reach_bottom = controls_reach()
+        self.assertLessEqual(reach_right, content_right - content_left)
+        self.assertLessEqual(reach_bottom, content_bottom - content_top)
 
     def test_typed_keys_tab_to_the_button_and_space_and_enter_calculate(self):
         for typed, press, expected in [("50", "space", ("3,50", "0,75", "53,50")),

@@ -1,9 +1,11 @@
 """End-to-end tests: the built zahlsumme under Xvfb, used with mouse, keyboard and clipboard."""
 
+import re
+import shutil
 import unittest
 
-from desktop import run
-from window_case import EMPTY_BOX, WindowTest, not_a_number
+from desktop import XServer, launcher, run, wait_for
+from window_case import DESIGNED_SIZE, EMPTY_BOX, WindowTest, controls_reach, not_a_number
 
 
 class GermanWindow(WindowTest):
@@ -74,6 +76,48 @@ class EnglishWindow(WindowTest):
     def test_the_comma_is_not_a_number_here(self):
         self.calculate("120,5")
         self.assertEqual(self.error_message(), not_a_number("120,5", separator="."))
+
+
+class FramedWindow(WindowTest):
+    """The window under a window manager that frames it, as a desktop on X does."""
+
+    @classmethod
+    def setUpClass(cls):
+        if launcher():
+            raise unittest.SkipTest("under Wine the window manager's frame stands in for Windows' own, which the "
+                                    "program sizes")
+        if not shutil.which("openbox"):
+            raise unittest.SkipTest("needs openbox")
+        cls.server = XServer()
+        cls.addClassCleanup(cls.server.stop)
+        cls.server.start_window_manager(["openbox"])
+
+    def frame(self):
+        """The main window's frame on the screen, (left, top, width, height), or None before the
+        manager has framed it; and its client area's width and height."""
+        info = run(["xwininfo", "-id", str(self.app.window)], self.server.env)
+        left, top, width, height = (int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
+                                    for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = run(["xprop", "-id", str(self.app.window), "_NET_FRAME_EXTENTS"], self.server.env, check=False)
+        sides = [int(side) for side in re.findall(r"\d+", extents.partition("=")[2])]
+        if len(sides) != 4 or sides[2] == 0:  # a title bar above
+            return None, (width, height)
+        frame_left, frame_right, frame_top, frame_bottom = sides
+        return ((left - frame_left, top - frame_top, frame_left + width + frame_right, frame_top + height + frame_bottom),
+                (width, height))
+
+    def test_the_frame_has_the_designed_place_and_size_and_holds_every_control(self):
+        designed = (189, 111, *DESIGNED_SIZE)
+        try:
+            # The manager frames the window as it maps it; the program sizes it to the frame then.
+            wait_for(lambda: self.frame()[0] == designed, "the designed frame")
+        except AssertionError:
+            pass  # the comparison below shows what it is
+        shown, (width, height) = self.frame()
+        self.assertEqual(shown, designed)
+        right, bottom = controls_reach()
+        self.assertLessEqual(right, width)
+        self.assertLessEqual(bottom, height)
 
 
 class WindowWithArguments(WindowTest):

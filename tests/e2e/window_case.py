@@ -2,7 +2,7 @@
 
 import unittest
 
-from desktop import Program, XServer
+from desktop import Program, XServer, layout
 
 RESULT_BOXES = ("edtVkosten", "edtRabatt", "edtZsumme")  # shipping, discount, total: top to bottom
 
@@ -15,6 +15,16 @@ def not_a_number(quote, separator=","):
 
 EMPTY_BOX = "Bitte einen Warenwert eingeben."
 TOO_LONG = "Ein Eingabefeld nimmt höchstens 1000 Zeichen auf; der Text im Feld bleibt, wie er war."
+
+
+# The main window's designed outer size, frame included, and how far its controls reach in its
+# client area.
+DESIGNED_SIZE = (429, 321)
+
+
+def controls_reach():
+    return (max(left + width for left, _, width, _ in layout().values()),
+            max(top + height for _, top, _, height in layout().values()))
 
 
 class WindowTest(unittest.TestCase):

@@ -78,9 +78,9 @@ inline void PrintTo(const TRect &Rect, std::ostream *Out)
 TRect ShownBounds(const TControl &Control);
 // Where Form's client area really is on the screen, in designed 96-dpi pixels.
 TRect ClientBounds(const TForm &Form);
-// What a form's designed Width and Height size on this backend, as Platform.h states it.
-enum class TFormSizing { OuterFrame, ClientArea };
-TFormSizing FormSizing();
+// Gives Form's frame the outer size Width x Height, in designed 96-dpi pixels, as a user who
+// drags its corner does.
+void ResizeAsUser(TForm &Form, int Width, int Height);
 bool IsShown(const TControl &Control);
 
 // Where the caret stands in Edit, in characters from the start, and how many are selected.

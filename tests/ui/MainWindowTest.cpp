@@ -28,12 +28,8 @@ TEST_F(MainWindow, WindowHasItsDesignedProperties)
     EXPECT_EQ(Form->Top(), 111);
     EXPECT_EQ(Form->Width(), 429);
     EXPECT_EQ(Form->Height(), 321);
-    // The frame's corner is the designed place; the designed size is the frame's or the client
-    // area's, as the backend states.
-    const Driver::TRect Shown = Driver::ShownBounds(*Form);
-    const Driver::TRect Sized =
-        Driver::FormSizing() == Driver::TFormSizing::OuterFrame ? Shown : Driver::ClientBounds(*Form);
-    EXPECT_EQ((Driver::TRect{Shown.Left, Shown.Top, Sized.Width, Sized.Height}), (Driver::TRect{189, 111, 429, 321}));
+    // The designed place and size are the outer frame's.
+    EXPECT_EQ(Driver::ShownBounds(*Form), (Driver::TRect{189, 111, 429, 321}));
     EXPECT_EQ(Form->Font().Name, "MS Sans Serif");
     EXPECT_EQ(Form->Font().Height, -11);
     EXPECT_EQ(Driver::AccessibleName(*Form), "Zahlsumme");

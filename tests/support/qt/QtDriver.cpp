@@ -155,7 +155,11 @@ TRect ClientBounds(const TForm &Form)
     return {Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height()};
 }
 
-TFormSizing FormSizing() { return TFormSizing::ClientArea; }
+void ResizeAsUser(TForm &Form, int Width, int Height)
+{
+    QWidget *Window = WidgetOf(Form);
+    Window->resize(QSize(Width, Height) - (Window->frameGeometry().size() - Window->size()));
+}
 
 bool IsShown(const TControl &Control) { return WidgetOf(Control)->isVisible(); }
 

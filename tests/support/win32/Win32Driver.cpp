@@ -251,7 +251,13 @@ TRect ClientBounds(const TForm &Form)
             ToDesign(Client.bottom - Client.top, Dpi)};
 }
 
-TFormSizing FormSizing() { return TFormSizing::OuterFrame; }
+void ResizeAsUser(TForm &Form, int Width, int Height)
+{
+    HWND Window = WindowOf(Form);
+    const int Dpi = DpiOf(Window);
+    SetWindowPos(Window, nullptr, 0, 0, FromDesign(Width, Dpi), FromDesign(Height, Dpi),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 // Forms are windows of the framework's own class, registered while the toolkit is up.
 bool ToolkitIsUp()

@@ -36,8 +36,7 @@ TEST_F(MainWindow, WindowPaintsWithTheButtonFaceInTheDesignedFontAndShowsItsIcon
 {
     QWidget *Window = WidgetOf(*Form);
     EXPECT_TRUE(Window->isWindow());
-    EXPECT_EQ(Window->pos(), QPoint(189, 111));
-    EXPECT_EQ(Window->size(), QSize(429, 321));
+    EXPECT_EQ(Window->frameGeometry(), QRect(189, 111, 429, 321));
     EXPECT_EQ(Window->backgroundRole(), QPalette::Button);
     EXPECT_EQ(Window->font().pixelSize(), 11);
     const QIcon Icon = Window->windowIcon();
