@@ -23,9 +23,9 @@ void Click(TButton &Button)
 // (TForm::Show), not this.
 void RestoreFocus(const TWidgetHandle &Form)
 {
-    HWND Target = Form.FocusedChild;
-    if (Target && IsWindow(Target) && IsChild(Form.Window, Target) && IsWindowVisible(Target))
-        SetFocus(Target);
+    // A window destroyed since, or none, is no child of the form.
+    if (IsChild(Form.Window, Form.FocusedChild) && IsWindowVisible(Form.FocusedChild))
+        SetFocus(Form.FocusedChild);
 }
 
 LRESULT EraseBackground(TWidgetHandle &Form, HDC Context)
