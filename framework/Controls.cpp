@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TControl::TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor)
-    : TComponent(AOwner), FHandle(std::move(AHandle)), FColor(DefaultColor)
+    : TComponent(AOwner), FColor(DefaultColor), FHandle(std::move(AHandle))
 {}
 
 TControl::~TControl()
@@ -42,6 +42,9 @@ void TControl::SetParent(TWinControl *Value)
             FParent->UpdateTabChain();
         }
     }
+    // Drawn in the new parent's font (or the default one without a parent), and its own one again
+    // for the new parent's density.
+    HandDownFont();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -59,13 +62,25 @@ void TControl::SetText(const AnsiString &Value) { Platform::SetText(*FHandle, Va
 void TControl::SetFont(const TFont &Value)
 {
     FFont = Value;
-    Platform::SetFont(*FHandle, FFont);
+    FOwnFont = true;
+    HandDownFont();
+}
+
+const TFont &TControl::DrawnFont() const { return FOwnFont || !FParent ? FFont : FParent->DrawnFont(); }
+
+void TControl::HandDownFont()
+{
+    Platform::SetFont(*FHandle, DrawnFont());
+    if (const auto *Self = dynamic_cast<const TWinControl *>(this))
+        for (TControl *Child : Self->FControls)
+            if (!Child->FOwnFont)
+                Child->HandDownFont();
 }
 
 void TControl::SetColor(TColor Value)
 {
+    Platform::SetColor(*FHandle, Value); // kept once the backend has what paints it
     FColor = Value;
-    Platform::SetColor(*FHandle, FColor);
 }
 
 TWinControl::~TWinControl()

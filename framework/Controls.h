@@ -39,9 +39,16 @@ public:
     AnsiString GetText() const;
     void SetText(const AnsiString &Value);
 
+    // The font given to this control, or the default one while it has none of its own.
     const TFont &Font() const { return FFont; }
+    // Gives the control a font of its own, which its children without one draw in as well.
     void SetFont(const TFont &Value);
+    // The font the control's text is drawn in: its own, or else its parent's, as that is drawn;
+    // the default font for a control without either.
+    const TFont &DrawnFont() const;
     TColor Color() const { return FColor; }
+    // The colour the control fills its background with; one that the backend cannot paint raises
+    // and changes nothing.
     void SetColor(TColor Value);
 
     TWidgetHandle &Handle() const { return *FHandle; }
@@ -52,11 +59,15 @@ protected:
     void LeaveParent();
 
 private:
-    TWidgetHandlePtr FHandle;
+    // Hands the backend the font this control is drawn in, and each child that draws in it too.
+    void HandDownFont();
     TWinControl *FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TFont FFont;
+    bool FOwnFont = false;
     TColor FColor;
+    // Last, so that it goes first: a window being destroyed may still ask for the control's font.
+    TWidgetHandlePtr FHandle;
 };
 
 // A control that can hold the keyboard focus and other controls; its children take the focus

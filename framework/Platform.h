@@ -81,9 +81,9 @@ namespace Platform {
 // message shows in the error box. A paste keeps the whole clipboard text, line breaks included.
 // SetText on an edit beyond the limit raises that Exception and changes nothing: the program
 // never sets such a text.
-// The numeric keypad's decimal key types FormatSettings.DecimalSeparator at the caret, whatever
-// the keyboard layout puts on that key (a point or a comma) and however many bytes the separator
-// has, as spreadsheets do; in a read-only box it types nothing.
+// The numeric keypad's decimal key types Framework::KeypadDecimalText() at the caret, whatever
+// the keyboard layout puts on that key (a point or a comma) and however many bytes the text has,
+// as spreadsheets do; in a read-only box it types nothing.
 constexpr int EditTextLimit = 1000;
 TWidgetHandlePtr CreateEdit(TEdit &Control);
 // A click on the button, by mouse or keyboard, calls Control.Click() through
@@ -123,9 +123,12 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text);
 // The control's text is drawn in Font; Bold and Italic are used as given, never added. A face that
 // the system has only in a few bitmap sizes may be drawn in the scalable face that stands in for it
 // there, so that text grows with the screen's density as the window does. A label's and an edit
-// box's text is painted in Font.Color, a colour of red, green and blue exactly as given; a form's
-// font is its controls' unless they have one of their own, and its colour their text's, but for a
-// button's, which keeps the desktop's colour.
+// box's text is painted in Font.Color, a colour of red, green and blue exactly as given; a button's
+// text keeps the desktop's colour whatever its font's (a Windows push button has no other). Which
+// font a control is drawn in is the framework's (TControl::DrawnFont: its own, else its parent's),
+// and it calls SetFont after each SetParent and for each control whose font that changes, its own
+// or a parent's, so a backend draws each control in the font it was given and works out no
+// inheritance of its own. A form paints no text.
 void SetFont(TWidgetHandle &Handle, const TFont &Font);
 // The colour a form, a label or an edit box fills its background with.
 void SetColor(TWidgetHandle &Handle, TColor Color);
@@ -149,6 +152,10 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly);
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box);
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon);
+// Shows the form and makes it the active window. The framework then gives the focus to the first
+// control in tab order that has a tab stop (TForm::Show); the backend chooses none itself. A form
+// that becomes active again gives the focus back to the control that had it when it was
+// deactivated.
 void Show(TWidgetHandle &Form);
 
 // ---- The application's half.
@@ -180,7 +187,7 @@ AnsiString ProgramName();
 namespace Framework {
 
 // ---- Provided by the framework to a backend: RunEventHandler and FormClosed for what its event
-// loop delivers, RaiseTextTooLong there and in SetText.
+// loop delivers, RaiseTextTooLong there and in SetText, KeypadDecimalText for an edit's key.
 
 // Runs program code for an event. Whatever it throws is shown by Application and goes no
 // further, so that nothing unwinds through the toolkit's frames.
@@ -189,6 +196,9 @@ void RunEventHandler(TObject *Sender, const std::function<void()> &Handler) noex
 void FormClosed(TForm &Form) noexcept;
 // Raises the Exception that refuses an edit's text beyond Platform::EditTextLimit.
 [[noreturn]] void RaiseTextTooLong();
+// What the numeric keypad's decimal key types into an edit box: the decimal separator of the
+// regional settings (FormatSettings), which the program reads numbers in, as spreadsheets do.
+AnsiString KeypadDecimalText();
 
 // ---- The framework's own guard of the order of calls; a backend never calls these.
 

@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include "runtime/Exception.h"
+#include "runtime/FormatSettings.h"
 
 #include <string>
 
@@ -39,3 +40,5 @@ void Framework::RaiseTextTooLong()
     throw Exception("Ein Eingabefeld nimmt höchstens " + std::to_string(Platform::EditTextLimit) +
                     " Zeichen auf; der Text im Feld bleibt, wie er war.");
 }
+
+AnsiString Framework::KeypadDecimalText() { return FormatSettings.DecimalSeparator; }

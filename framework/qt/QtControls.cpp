@@ -339,13 +339,11 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
     QtFont.setStrikeOut(Font.StrikeOut);
     QWidget &Widget = *Handle.Widget;
     Widget.setFont(QtFont);
-    if (Handle.Is<TForm>()) {
-        // A form draws no text: its colour goes into the roles that its labels and boxes, whose
-        // palettes inherit it, draw their text in.
-        UseColor(Widget, Font.Color, QPalette::WindowText);
-        UseColor(Widget, Font.Color, QPalette::Text);
+    // A form draws no text, and the framework gives its controls their fonts; a button's text keeps
+    // the desktop's colour, as a Windows push button's does.
+    if (Handle.Is<TForm>() || Handle.Is<TButton>())
         return;
-    }
+
     // The role the widget draws its text in by itself (a box's Text, a label's WindowText), asked
     // afresh: a system colour given before has put its own role in place.
     Widget.setForegroundRole(QPalette::NoRole);

@@ -1,7 +1,7 @@
 #include "QtEdit.h"
 #include "QtText.h"
 
-#include "runtime/FormatSettings.h"
+#include "framework/Platform.h"
 
 #include <QKeyEvent>
 
@@ -24,7 +24,7 @@ void TQtEdit::keyPressEvent(QKeyEvent *Event)
 {
     // insert() would change a read-only box too; there the key does what any typed key does.
     if (IsKeypadDecimal(*Event) && !isReadOnly()) {
-        insert(ToQt(FormatSettings.DecimalSeparator)); // replaces the selection, undoably
+        insert(ToQt(Framework::KeypadDecimalText())); // replaces the selection, undoably
         Event->accept();
         return;
     }

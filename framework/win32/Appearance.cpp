@@ -65,7 +65,7 @@ LOGFONTW LogFontOf(const TFont &Font, int Dpi)
 
 } // namespace
 
-bool IsOnScreen(HWND Window) { return Window && IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
+bool IsFormShown(HWND Window) { return Window && IsWindowVisible(GetAncestor(Window, GA_ROOT)) != FALSE; }
 
 SIZE CaptionFit(TWidgetHandle &Label, HFONT Font, const std::wstring &Text, int Width, int Height)
 {
@@ -93,7 +93,7 @@ void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Actio
             Action(*Handle);
 }
 
-void ApplyBounds(TWidgetHandle &Handle)
+void PlaceWindow(TWidgetHandle &Handle)
 {
     const int Dpi = DpiOf(Handle.Window);
     SetWindowPos(Handle.Window, nullptr, FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi),
@@ -103,34 +103,34 @@ void ApplyBounds(TWidgetHandle &Handle)
         FitCaption(Handle, true);
 }
 
-void UpdateBounds(TWidgetHandle &Handle)
+void PlaceWindowNowOrAtShow(TWidgetHandle &Handle)
 {
     if (!Handle.Window)
         return; // made at its place
-    if (IsOnScreen(Handle.Window))
-        ApplyBounds(Handle);
+    if (IsFormShown(Handle.Window))
+        PlaceWindow(Handle);
     else
         Handle.LayoutPending = true;
 }
 
-void UpdateCaptionFit(TWidgetHandle &Handle)
+void FitCaptionNowOrAtShow(TWidgetHandle &Handle)
 {
     if (!Handle.Window)
         return; // fitted when it is made
-    if (IsOnScreen(Handle.Window))
+    if (IsFormShown(Handle.Window))
         FitCaption(Handle, true);
     else
         Handle.FitPending = true;
 }
 
-void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo)
+void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo)
 {
     if (Handle.LayoutPending)
-        ApplyBounds(Handle);
+        PlaceWindow(Handle);
     else if (Handle.FitPending)
         FitCaption(Handle, true); // the window has its designed size
     if (ControlsToo)
-        ForEachChild(Handle.Window, [](TWidgetHandle &Child) { ApplyPendingLayout(Child, true); });
+        ForEachChild(Handle.Window, [](TWidgetHandle &Child) { PlaceAndFitWhatWaitedForShow(Child, true); });
 }
 
 void HoldControls(TWidgetHandle &Form)
@@ -154,49 +154,24 @@ void HoldControls(TWidgetHandle &Form)
                  Outer.bottom - Outer.top + Bottom - Client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent)
+HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *, int Dpi)
 {
-    if (Handle.OwnFont)
-        return *Handle.OwnFont;
-    if (Parent && !Handle.Is<TForm>())
-        return EffectiveFont(*Parent);
-    return TFont{};
-}
-
-TFont EffectiveFont(const TWidgetHandle &Handle)
-{
-    // The parent is looked up only when the control has no font of its own.
-    return Handle.OwnFont ? *Handle.OwnFont : EffectiveFont(Handle, ParentOf(Handle));
-}
-
-HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi)
-{
-    return SharedFont(LogFontOf(EffectiveFont(Handle, Parent), Dpi));
+    return SharedFont(LogFontOf(Handle.Control().DrawnFont(), Dpi));
 }
 
 void GiveFont(TWidgetHandle &Handle, HFONT Font)
 {
     SendMessageW(Handle.Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font),
-                 IsOnScreen(Handle.Window)); // redrawn if seen
+                 IsFormShown(Handle.Window)); // redrawn if seen
     Handle.Font = Font;
 }
 
-void ApplyFont(TWidgetHandle &Handle)
+void ApplyFont(TWidgetHandle &Handle, const TFont &Font)
 {
-    if (Handle.Is<TForm>()) {
-        // A form paints no text of its own; its font is what its controls show.
-        ForEachChild(Handle.Window, [](TWidgetHandle &Child) {
-            if (!Child.OwnFont)
-                ApplyFont(Child);
-        });
-        return;
-    }
-    if (!Handle.Window)
-        return; // a control whose window is not made yet takes its font when it is
-    GiveFont(Handle, FontFor(Handle, ParentOf(Handle), DpiOf(Handle.Window)));
+    GiveFont(Handle, SharedFont(LogFontOf(Font, DpiOf(Handle.Window))));
     if (!Handle.Is<TLabel>())
         return;
-    if (IsOnScreen(Handle.Window))
+    if (IsFormShown(Handle.Window))
         FitCaption(Handle, false); // grows to the new font
     else
         Handle.FitPending = true; // fitted to the new font from its designed size at the form's Show
@@ -210,5 +185,6 @@ COLORREF ColorRefOf(TColor Color)
 
 HBRUSH BrushOf(const TWidgetHandle &Handle)
 {
-    return IsSystemColor(Handle.Color) ? GetSysColorBrush(Handle.Color & 0xFF) : Handle.OwnBrush.get();
+    const TColor Color = Handle.Control().Color();
+    return IsSystemColor(Color) ? GetSysColorBrush(Color & 0xFF) : Handle.OwnBrush.get();
 }

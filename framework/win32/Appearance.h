@@ -6,34 +6,33 @@
 #include <functional>
 #include <string>
 
-void ApplyBounds(TWidgetHandle &Handle);
-// Applies the bounds now if the window's form is on the screen, otherwise when it is shown.
-void UpdateBounds(TWidgetHandle &Handle);
-// Fits a label from its designed size to its caption now if its form is on the screen, otherwise
-// when it is shown.
-void UpdateCaptionFit(TWidgetHandle &Handle);
+// Moves a made window to its designed place and size for its density now, and fits a label.
+void PlaceWindow(TWidgetHandle &Handle);
+// PlaceWindow now if the window's form is shown, otherwise at its Show; nothing for a window not
+// made yet, which is made at its place.
+void PlaceWindowNowOrAtShow(TWidgetHandle &Handle);
+// Fits a label from its designed size to its caption now if its form is shown, otherwise at its
+// Show; nothing for a window not made yet, which is fitted when it is.
+void FitCaptionNowOrAtShow(TWidgetHandle &Handle);
 // What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
 // it (not needed for controls whose windows were just made, at their place).
-void ApplyPendingLayout(TWidgetHandle &Handle, bool ControlsToo);
+void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo);
 // Grows a form whose client area does not reach its controls' right and bottom edges by what is
 // missing, so that a frame taller than the designer's cuts none of them off.
 void HoldControls(TWidgetHandle &Form);
-// Gives the control the shared font for its density from its own or its parent's description,
-// and passes it on to the children that have no font of their own.
-void ApplyFont(TWidgetHandle &Handle);
-// The font that paints Handle's text: its own, or else its parent's (Parent, for a window that is
-// about to be made on it).
-TFont EffectiveFont(const TWidgetHandle &Handle);
-TFont EffectiveFont(const TWidgetHandle &Handle, const TWidgetHandle *Parent);
-// The shared font that paints Handle's text on Parent at the density Dpi.
+// Gives a made control's window the shared font of Font for its density, and fits a label to it.
+void ApplyFont(TWidgetHandle &Handle, const TFont &Font);
+// The shared font that paints Handle's text at the density Dpi: of the font the framework draws
+// it in (TControl::DrawnFont), which is already its new parent's for a window about to be made.
 HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
 // The size Label needs to show all of Text's ink in Font, at least Width by Height; sets how far
 // right of its corner the text must be painted for the ink that reaches left of it.
 SIZE CaptionFit(TWidgetHandle &Label, HFONT Font, const std::wstring &Text, int Width, int Height);
-// Gives the control's window Font, one of the shared fonts, redrawing it if it is on the screen.
+// Gives the control's window Font, one of the shared fonts, redrawing it if its form is shown.
 void GiveFont(TWidgetHandle &Handle, HFONT Font);
-// Whether Window's form is on the screen; false for a window not made.
-bool IsOnScreen(HWND Window);
+// Whether the form that Window is (or is on) is shown; false for a window not made. It says
+// nothing of whether Window itself is visible there.
+bool IsFormShown(HWND Window);
 COLORREF ColorRefOf(TColor Color);
 HBRUSH BrushOf(const TWidgetHandle &Handle);
 void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Action);

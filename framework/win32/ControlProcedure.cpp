@@ -5,7 +5,6 @@
 
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
-#include "runtime/FormatSettings.h"
 #include "runtime/win32/WideText.h"
 
 #include <commctrl.h>
@@ -61,7 +60,7 @@ bool TypeKeypadDecimal(HWND Edit)
     KeypadDecimalIn = nullptr;
     if (GetWindowLongPtrW(Edit, GWL_STYLE) & ES_READONLY)
         return false; // EM_REPLACESEL would change a read-only box
-    const std::wstring Separator = ToWide(FormatSettings.DecimalSeparator);
+    const std::wstring Separator = ToWide(Framework::KeypadDecimalText());
     SendMessageW(Edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Separator.c_str())); // undoable
     return true;
 }

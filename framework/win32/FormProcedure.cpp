@@ -18,13 +18,14 @@ void Click(TButton &Button)
     Framework::RunEventHandler(&Button, [&Button] { Button.Click(); });
 }
 
-void RestoreFocus(TWidgetHandle &Form)
+// The form is active again: the control that had the focus when it was deactivated gets it back,
+// if it is still there to take it. Which control gets the focus first is the framework's
+// (TForm::Show), not this.
+void RestoreFocus(const TWidgetHandle &Form)
 {
-    HWND Target = Form.FocusedChild;
-    if (!Target || !IsWindow(Target) || !IsChild(Form.Window, Target) || !IsWindowVisible(Target))
-        Target = GetNextDlgTabItem(Form.Window, nullptr, FALSE);
-    if (Target)
-        SetFocus(Target);
+    // A window destroyed since, or none, is no child of the form.
+    if (IsChild(Form.Window, Form.FocusedChild) && IsWindowVisible(Form.FocusedChild))
+        SetFocus(Form.FocusedChild);
 }
 
 LRESULT EraseBackground(TWidgetHandle &Form, HDC Context)
@@ -41,8 +42,8 @@ std::optional<LRESULT> ControlColors(HDC Context, HWND Control)
     const TWidgetHandle *Child = HandleOf(Control);
     if (!Child)
         return std::nullopt;
-    SetTextColor(Context, ColorRefOf(EffectiveFont(*Child).Color));
-    SetBkColor(Context, ColorRefOf(Child->Color));
+    SetTextColor(Context, ColorRefOf(Child->Control().DrawnFont().Color));
+    SetBkColor(Context, ColorRefOf(Child->Control().Color()));
     return reinterpret_cast<LRESULT>(BrushOf(*Child));
 }
 
@@ -97,8 +98,8 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
     // A font that Windows refuses shows in the error box instead of unwinding through Windows.
     Framework::RunEventHandler(&Form.As<TForm>(), [&Form] {
         ForEachChild(Form.Window, [](TWidgetHandle &Child) {
-            ApplyBounds(Child);
-            ApplyFont(Child);
+            PlaceWindow(Child);
+            ApplyFont(Child, Child.Control().DrawnFont());
         });
     });
     return 0;

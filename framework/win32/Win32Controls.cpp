@@ -17,11 +17,9 @@
 namespace {
 
 template <typename T>
-TWidgetHandlePtr NewHandle(T &Control, TColor Color)
+TWidgetHandlePtr NewHandle(T &Control)
 {
-    TWidgetHandlePtr Handle(new TWidgetHandle(Control));
-    Handle->Color = Color;
-    return Handle;
+    return TWidgetHandlePtr(new TWidgetHandle(Control));
 }
 
 // The window waits until it is needed, mostly until the form's Show: made then at its place, with
@@ -39,7 +37,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent);
 // Makes the window of a form, or of a control on Parent (hidden on the waiting window without
 // one), with the windows of the controls waiting on it, unless it is made already; true if it was
 // made now.
-bool MakeWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
+bool MakeWaitingWindow(TWidgetHandle &Handle, TWidgetHandle *Parent)
 {
     if (Handle.Window || !Handle.ClassName)
         return false;
@@ -58,7 +56,7 @@ void MakeWaitingChildren(TWidgetHandle &Parent)
 {
     while (!Parent.WaitingChildren.empty()) {
         TWidgetHandle &Child = *Parent.WaitingChildren.front();
-        MakeWindow(Child, &Parent);
+        MakeWaitingWindow(Child, &Parent);
         Parent.WaitingChildren.erase(Parent.WaitingChildren.begin());
         Child.WaitingParent = nullptr;
     }
@@ -76,7 +74,7 @@ void LeaveWaitingParent(TWidgetHandle &Handle)
 bool ChildrenWait(const TWidgetHandle &Parent)
 {
     return !Parent.Window || !Parent.WaitingChildren.empty() ||
-           (!IsOnScreen(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
+           (!IsFormShown(Parent.Window) && !GetWindow(Parent.Window, GW_CHILD));
 }
 
 // Handle goes right after Previous among its siblings, or first for a null Previous: in z-order
@@ -159,23 +157,23 @@ namespace Platform {
 
 TWidgetHandlePtr CreateEdit(TEdit &Control)
 {
-    return WindowToMake(NewHandle(Control, clWindow), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    return WindowToMake(NewHandle(Control), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
 }
 
 TWidgetHandlePtr CreateButton(TButton &Control)
 {
-    return WindowToMake(NewHandle(Control, clBtnFace), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
+    return WindowToMake(NewHandle(Control), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0);
 }
 
 TWidgetHandlePtr CreateLabel(TLabel &Control)
 {
     // Captions show as they stand: an ampersand is no mnemonic.
-    return WindowToMake(NewHandle(Control, clBtnFace), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+    return WindowToMake(NewHandle(Control), L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
 }
 
 TWidgetHandlePtr CreateForm(TForm &Control)
 {
-    return WindowToMake(NewHandle(Control, clBtnFace), FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0);
+    return WindowToMake(NewHandle(Control), FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0);
 }
 
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
@@ -189,18 +187,17 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
         return; // without a parent, a control needs no window until something asks for it
     }
     if (Parent) {
-        NeedWindow(*Parent);          // a made window moves onto a made one
+        EnsureWindow(*Parent);        // a made window moves onto a made one
         MakeWaitingChildren(*Parent); // made before this one, in their order
     }
     HWND ParentWindow = Parent ? Parent->Window : nullptr;
-    if (MakeWindow(Handle, Parent))
+    if (MakeWaitingWindow(Handle, Parent))
         return;
     // A made control always has a parent window, so no previous parent means Windows refused.
     if (!::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow()))
         RaiseLastError("Windows hat das Steuerelement nicht auf sein Fenster gesetzt");
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
-    UpdateBounds(Handle);                                    // the new parent may have another density
-    ApplyFont(Handle);                                       // the parent passes its font on
+    PlaceWindowNowOrAtShow(Handle); // the new parent may have another density; the framework's SetFont follows
 }
 
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
@@ -209,10 +206,10 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
     Handle.Top = Top;
     Handle.Width = Width;
     Handle.Height = Height;
-    UpdateBounds(Handle);
+    PlaceWindowNowOrAtShow(Handle);
     if (Handle.Is<TForm>()) {
         Handle.HoldPending = true;
-        if (IsOnScreen(Handle.Window))
+        if (IsFormShown(Handle.Window))
             HoldControls(Handle); // its controls are in their places
     }
 }
@@ -236,15 +233,15 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        UpdateCaptionFit(Handle); // grows to the new caption
+        FitCaptionNowOrAtShow(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
-    Handle.OwnFont = Font;
-    if (!Handle.Window)
-        return; // a new window takes it
-    ApplyFont(Handle);
+    // A window not made yet takes the font when it is (FontFor); a form paints no text of its own.
+    if (!Handle.Window || Handle.Is<TForm>())
+        return;
+    ApplyFont(Handle, Font);
     InvalidateRect(Handle.Window, nullptr, TRUE);
 }
 
@@ -254,8 +251,7 @@ void SetColor(TWidgetHandle &Handle, TColor Color)
     TOwnedBrush Brush(IsSystemColor(Color) ? nullptr : CreateSolidBrush(ColorRefOf(Color)));
     if (!IsSystemColor(Color) && !Brush)
         RaiseLastError("Windows hat den Pinsel für die Farbe nicht angelegt");
-    Handle.Color = Color;
-    Handle.OwnBrush = std::move(Brush);
+    Handle.OwnBrush = std::move(Brush); // the framework keeps Color once this returns
     if (Handle.Window)
         InvalidateRect(Handle.Window, nullptr, TRUE);
 }
@@ -276,22 +272,22 @@ void SetTabChain(const std::vector<TWinControl *> &Controls)
     }
 }
 
-// A style that a window not made yet takes when it is.
+DWORD WithStyle(DWORD Styles, DWORD Style, bool On) { return On ? Styles | Style : Styles & ~Style; }
+
+// A style of the window, or of a window not made yet, which takes it when it is.
 void SetStyle(TWidgetHandle &Handle, DWORD Style, bool On)
 {
-    Handle.Style = On ? Handle.Style | Style : Handle.Style & ~Style;
+    if (!Handle.Window) {
+        Handle.Style = WithStyle(Handle.Style, Style, On);
+        return;
+    }
+    const auto Styles = static_cast<DWORD>(GetWindowLongPtrW(Handle.Window, GWL_STYLE));
+    SetWindowLongPtrW(Handle.Window, GWL_STYLE, static_cast<LONG_PTR>(WithStyle(Styles, Style, On)));
 }
 
-void SetTabStop(TWidgetHandle &Handle, bool TabStop)
-{
-    if (!Handle.Window)
-        return SetStyle(Handle, WS_TABSTOP, TabStop);
-    const LONG_PTR Style = GetWindowLongPtrW(Handle.Window, GWL_STYLE);
-    SetWindowLongPtrW(Handle.Window, GWL_STYLE,
-                      TabStop ? Style | WS_TABSTOP : Style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-}
+void SetTabStop(TWidgetHandle &Handle, bool TabStop) { SetStyle(Handle, WS_TABSTOP, TabStop); }
 
-void SetFocus(TWidgetHandle &Handle) { ::SetFocus(NeedWindow(Handle)); }
+void SetFocus(TWidgetHandle &Handle) { ::SetFocus(EnsureWindow(Handle)); }
 
 void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
 {
@@ -299,7 +295,7 @@ void SetReadOnly(TWidgetHandle &Edit, bool ReadOnly)
     Edit.RequireKind<TEdit>();
     if (!Edit.Window)
         return SetStyle(Edit, ES_READONLY, ReadOnly);
-    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0);
+    SendMessageW(Edit.Window, EM_SETREADONLY, ReadOnly, 0); // the EDIT keeps its own state of it
 }
 
 void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
@@ -326,9 +322,9 @@ void Show(TWidgetHandle &Form)
 {
     // Only controls made before may wait for a new place or a fit.
     const bool ControlsWereMade = Form.Window && Form.WaitingChildren.empty();
-    NeedWindow(Form);
+    EnsureWindow(Form);
     MakeWaitingChildren(Form);
-    ApplyPendingLayout(Form, ControlsWereMade);
+    PlaceAndFitWhatWaitedForShow(Form, ControlsWereMade);
     if (Form.HoldPending)
         HoldControls(Form);
     ShowWindow(Form.Window, SW_SHOW);
@@ -339,12 +335,12 @@ void Show(TWidgetHandle &Form)
 
 // The control's window: made now with its parent's other waiting controls, or on the waiting
 // window if the control has no parent.
-HWND NeedWindow(TWidgetHandle &Handle)
+HWND EnsureWindow(TWidgetHandle &Handle)
 {
     if (TWidgetHandle *Parent = Handle.WaitingParent) {
-        NeedWindow(*Parent);
+        EnsureWindow(*Parent);
         MakeWaitingChildren(*Parent);
     }
-    MakeWindow(Handle, nullptr);
+    MakeWaitingWindow(Handle, nullptr);
     return Handle.Window;
 }

@@ -5,7 +5,6 @@
 
 #include "Win32Owned.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,11 @@ struct TWidgetHandle : TControlOfKind {
     // A window made before its form is shown whose place or size changed: applied at the form's
     // Show, so that one-by-one Left, Top, Width and Height cost one move instead of four.
     bool LayoutPending = false;
-    bool FitPending = false;      // such a label, whose caption waits for the form's Show to be fitted to its font
-    int CaptionIndent = 0;        // a label: its caption's ink reaches this many pixels left of the text's origin
-    std::optional<TFont> OwnFont; // set on this control; without it the parent's font applies
-    HFONT Font = nullptr;         // one of the shared fonts (SharedFont), not this control's own
-    TColor Color = clBtnFace;
-    TOwnedBrush OwnBrush; // only for a colour that is not a system colour
+    bool FitPending = false; // such a label, whose caption waits for the form's Show to be fitted to its font
+    int CaptionIndent = 0;   // a label: its caption's ink reaches this many pixels left of the text's origin
+    // One of the shared fonts (SharedFont), made from the control's DrawnFont for its density.
+    HFONT Font = nullptr;
+    TOwnedBrush OwnBrush; // for the control's Color, only when that is not a system colour
     TOwnedIcon SmallIcon, BigIcon;
     // A label and the box it names point at each other.
     TWidgetHandle *Buddy = nullptr;
@@ -62,4 +60,4 @@ TControl *ControlOf(HWND Window);
 TWidgetHandle *ParentOf(const TWidgetHandle &Handle);
 
 // The control's window, made now if it waits (with its parent's other controls).
-HWND NeedWindow(TWidgetHandle &Handle);
+HWND EnsureWindow(TWidgetHandle &Handle);

@@ -144,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceTextColour, ::testing::Values(
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+// A control's own font of the theme's text colour wins over its form's font colour as well: no
+// stroke of its text takes the form's colour, a button's included.
+TEST_F(Conformance, AControlsOwnFontOfTheThemesTextColourIsNotPaintedInItsFormsColour)
+{
+    TFont Own = DesignedFont();
+    Own.Name = "Tahoma";
+    Own.Height = -24; // strokes wide enough to have pixels of the colour itself, not only of its edge
+    Own.Bold = true;
+    TFont FormsFont = Own;
+    FormsFont.Color = ColorOfRgb(20, 90, 220);
+    Edit->SetText("Warenwert");
+    const std::pair<TControl *, const char *> Controls[] = {{Label, "label"}, {Edit, "edit"}, {Button, "button"}};
+    for (const auto &[Control, Kind] : Controls)
+        Control->SetFont(Own);
+    Form.SetFont(FormsFont);
+    Driver::ProcessEvents();
+    for (const auto &[Control, Kind] : Controls)
+        EXPECT_EQ(Driver::PictureOf(*Control).CountOf(FormsFont.Color), 0) << Kind;
+}
+
 struct TFontCase {
     const char *Name;
     TFont Font;
@@ -202,6 +222,55 @@ TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
     EXPECT_EQ(Driver::FontInUse(*Label), (Driver::TFontInUse{"Courier New", 20, true, true}));
     EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
 }
+
+struct TNewParentCase {
+    const char *Name;
+    bool OwnFont;    // the moved controls have a font of their own
+    bool OtherShown; // the form they move onto has its windows already
+};
+
+void PrintTo(const TNewParentCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ConformanceFontOfNewParent : public Conformance, public ::testing::WithParamInterface<TNewParentCase> {};
+
+// A control without a font of its own is drawn in its parent's: moved onto another form, in that
+// form's, and in the font that form gets later, never again in its old form's. One with a font of
+// its own keeps it wherever it goes.
+TEST_P(ConformanceFontOfNewParent, IsTheNewParentsUnlessTheControlHasItsOwn)
+{
+    THiddenForm Other;
+    Other.Add<TEdit>(20, 200, 100, 21);
+    Other.SetFont(FontOf("Tahoma", -16, true, false));
+    if (GetParam().OtherShown)
+        Driver::ShowAndActivate(Other);
+    Form.SetFont(FontOf("Courier New", -24, true, false)); // what the controls are drawn in before
+    const TFont Own = FontOf("Courier New", -20, false, true);
+    if (GetParam().OwnFont)
+        for (TControl *Control : std::initializer_list<TControl *>{Label, Edit})
+            Control->SetFont(Own);
+    const auto Expect = [this](const TFont &Font, const char *When) {
+        const Driver::TFontInUse Expected{Font.Name, std::abs(Font.Height), Font.Bold, Font.Italic};
+        EXPECT_EQ(Driver::FontInUse(*Label), Expected) << "label " << When;
+        EXPECT_EQ(Driver::FontInUse(*Edit), Expected) << "edit " << When;
+    };
+    Label->SetParent(&Other);
+    Edit->SetParent(&Other);
+    Driver::ShowAndActivate(Other);
+    Expect(GetParam().OwnFont ? Own : Other.Font(), "once moved");
+    Other.SetFont(FontOf("Tahoma", -13, false, true));
+    Form.SetFont(FontOf("Courier New", -18, false, false));
+    Driver::ProcessEvents();
+    Expect(GetParam().OwnFont ? Own : Other.Font(), "after both forms' fonts changed");
+}
+
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Moves, ConformanceFontOfNewParent, ::testing::Values(
+    TNewParentCase{"OntoAFormNotShownYet", false, false}, TNewParentCase{"OntoAShownForm", false, true},
+    TNewParentCase{"WithItsOwnFontOntoAFormNotShownYet", true, false},
+    TNewParentCase{"WithItsOwnFontOntoAShownForm", true, true}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 // A font that names only its face is upright, of normal weight, neither underlined nor struck
 // out, and of the size the desktop gives a control that was given no font.

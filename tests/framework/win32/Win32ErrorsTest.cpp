@@ -117,6 +117,8 @@ TEST_F(Win32Errors, WhatWindowsCannotMakeForWantOfGdiHandlesRaisesItsCodeAndIsMa
             ExpectWin32Error(Case.Action, Case.What, Case.WindowsCall);
         }
     }
+    // The control keeps the colour the backend paints it in, not the one refused.
+    EXPECT_EQ(Edit->Color(), clWindow);
     for (const TCase &Case : Cases) {
         SCOPED_TRACE(Case.Call);
         EXPECT_NO_THROW(Case.Action());

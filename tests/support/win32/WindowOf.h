@@ -4,4 +4,4 @@
 #include "framework/Controls.h"
 #include "framework/win32/Win32Handle.h"
 
-inline HWND WindowOf(const TControl &Control) { return NeedWindow(Control.Handle()); }
+inline HWND WindowOf(const TControl &Control) { return EnsureWindow(Control.Handle()); }
