@@ -261,13 +261,14 @@ TEST(Win32Teardown, AWindowLeadsToNoHandleOnceItHadItsLastMessage)
     }
 }
 
-// A window of a standard class that the framework did not make is no control's, whatever its
-// user data holds.
+// A window of a standard class on a form that the framework did not make is no control's,
+// whatever its user data holds.
 TEST(Win32Handles, AWindowOfAStandardClassThatTheFrameworkDidNotMakeHasNoHandle)
 {
+    TForm Form(nullptr);
     for (const wchar_t *Class : {L"EDIT", L"BUTTON", L"STATIC"}) {
         SCOPED_TRACE(FromWide(Class));
-        const TOwnedWindow Window(CreateWindowExW(0, Class, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+        const TOwnedWindow Window(CreateWindowExW(0, Class, L"", WS_CHILD, 0, 0, 10, 10, WindowOf(Form), nullptr,
                                                   GetModuleHandleW(nullptr), nullptr));
         ASSERT_TRUE(Window);
         int Stranger = 0;
