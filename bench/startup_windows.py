@@ -22,6 +22,13 @@ set of that process as Linux counts it: the program with Wine's loader and the D
 it, not the wineserver or the desktop process; it is not what Windows would report as the
 process's private bytes.
 
+Wine keeps, with its fonts, the ANSI code page of the last program that set them up, and a program
+of another code page rewrites that part of the registry as it starts: about 110 requests and a few
+milliseconds that belong to neither program. The floor without the manifest has the system's code
+page, the others UTF-8, so whichever program came after it would pay. A program that follows one of
+the other code page is therefore started once untimed and uncounted before its own run, and pays
+the change there.
+
 Requests are counted afterwards, in untimed runs under a wineserver that traces them (`-d1`): every
 request of every client from the start of `wine PROGRAM` until its window is mapped (for
 entry_only, until it has ended). What a program's entry point and window add is its count less
@@ -133,6 +140,28 @@ class RequestTrace:
             return self.all if process is None else self.counts.get(process, 0)
 
 
+# The ANSI code page of each program: UTF-8 from the program's manifest, the system's without it.
+# entry_only sets up no fonts, so it leaves Wine's record of the last code page as it was.
+CODE_PAGES = {"zahlsumme": "UTF-8", "fair floor": "UTF-8", "floor+manifest": "UTF-8", "floor": "system"}
+
+
+class CodePageRecord:
+    """The code page that Wine's fonts were last set up for, by the programs started so far."""
+
+    def __init__(self):
+        self.last = None
+
+    def changes_for(self, name):
+        """True when the program NAME, started now, would set Wine's fonts up for another code page
+        than the last program did."""
+        page = CODE_PAGES.get(name)
+        if page is None:
+            return False
+        changes = self.last is not None and page != self.last
+        self.last = page
+        return changes
+
+
 def settle(trace):
     """Waits until no request has arrived for half a second, so that a count starts from quiet."""
     before = trace.requests()
@@ -206,18 +235,30 @@ def main(build="build-windows", linux_build="build", runs="21"):
     cpu = pin_to_one_cpu()
     session = WineSession(build)
     try:
-        for program in programs.values():  # warm the file cache and Wine's own start-up
-            measure(timer, ["--timeout", str(TIMEOUT), "wine", program], session.env)
+        record = CodePageRecord()
+
+        def start(program):
+            return measure(timer, ["--timeout", str(TIMEOUT), "wine", program], session.env)
+
+        def run(name, program):
+            if record.changes_for(name):
+                start(program)  # untimed: pays for the other code page
+            return start(program)
+
+        for name, program in programs.items():  # warm the file cache and Wine's own start-up
+            run(name, program)
         results = {name: ([], []) for name in programs}
         for _ in range(runs):
             for name, program in programs.items():
-                milliseconds, mib = measure(timer, ["--timeout", str(TIMEOUT), "wine", program], session.env)
+                milliseconds, mib = run(name, program)
                 results[name][0].append(milliseconds)
                 results[name][1].append(mib)
         trace = session.trace_requests()
         counted = {name: [] for name in (*programs, "entry only")}
         for _ in range(5):
             for name, program in (*programs.items(), ("entry only", entry_only)):
+                if record.changes_for(name):
+                    start(program)  # uncounted: pays for the other code page
                 counted[name].append(count_requests(timer, trace, program, session.env))
     finally:
         session.stop()

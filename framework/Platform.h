@@ -37,9 +37,10 @@ namespace Platform {
 // message names what Windows refused and adds its error code and Windows' text for it:
 // „Windows hat die Schrift nicht angelegt (Fehler 8: …).“ These calls raise so: registering the
 // window class and the common controls (Initialize), GetMessage (RunEventLoop), making a window,
-// its window property or its subclass (any function that makes a control's window), SetParent,
-// SetWindowText (SetText), CreateFontIndirect (SetFont, SetParent, and any function that makes a
-// window), CreateSolidBrush (SetColor), CreateIconFromResourceEx (SetIcon), and for a paste
+// linking it to its control (its user data; a form's, its extra bytes) and putting the backend's
+// window procedure in front of a standard control's (any function that makes a control's window),
+// SetParent, SetWindowText (SetText), CreateFontIndirect (SetFont, SetParent, and any function that
+// makes a window), CreateSolidBrush (SetColor), CreateIconFromResourceEx (SetIcon), and for a paste
 // OpenClipboard and GlobalLock. Not checked, because a failure there leaves a window only where or
 // as it was and nothing goes on from it: moving, showing, focusing or redrawing a window, changing
 // its styles, measuring a caption; nor where a fallback stands in: the system's message font, the

@@ -8,8 +8,6 @@
 
 #include "framework/StdCtrls.h"
 
-#include <commctrl.h>
-
 namespace {
 
 UINT NextControlId = 100; // above IDOK and IDCANCEL, which the dialog keys send
@@ -34,8 +32,7 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     if (!Window)
         RaiseLastError("Windows hat das Steuerelement nicht angelegt");
     // A window that the backend would not hear is no control: it goes, and the handle waits as before.
-    if (!AttachHandle(Window, Handle) ||
-        !SetWindowSubclass(Window, ControlProcedure, 0, reinterpret_cast<DWORD_PTR>(&Handle))) {
+    if (!AttachHandle(Window, Handle) || !HearControl(Window, Handle)) {
         const DWORD Code = GetLastError();
         DetachHandle(Handle);
         DestroyWindow(Window);

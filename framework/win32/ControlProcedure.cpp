@@ -7,8 +7,6 @@
 #include "framework/StdCtrls.h"
 #include "runtime/win32/WideText.h"
 
-#include <commctrl.h>
-
 #include <optional>
 #include <string>
 
@@ -90,15 +88,30 @@ bool EditKeyDown(TWidgetHandle &Handle, WPARAM Key)
 
 void RefuseLongText(HWND Edit) { PostMessageW(Edit, TextRefusedMessage, 0, 0); }
 
+bool HearControl(HWND Window, TWidgetHandle &Handle)
+{
+    // A window always has a procedure, so no previous one is the failure.
+    const LONG_PTR Standard = SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProcedure));
+    if (Standard == 0)
+        return false;
+    Handle.StandardProcedure = reinterpret_cast<WNDPROC>(Standard);
+    return true;
+}
+
+bool IsHeardControl(HWND Window)
+{
+    return GetWindowLongPtrW(Window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ControlProcedure);
+}
+
 // What the standard controls lack: Ctrl+A selects all in an edit box, without the beep that
 // its control character would make, and the keypad's decimal key types the decimal separator; a
 // paste keeps the whole text; a text beyond the limit is refused with a message; a label whose
 // caption's ink reaches left of the text paints it moved right, where the static control would
-// cut it.
-LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR,
-                                  DWORD_PTR Data) noexcept
+// cut it. Every other message goes on to the standard control's own procedure.
+LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
 {
-    auto &Handle = *reinterpret_cast<TWidgetHandle *>(Data);
+    TWidgetHandle &Handle = *HandleOf(Window);
+    const WNDPROC Standard = Handle.StandardProcedure;
     switch (Message) {
     case WM_KEYDOWN:
         if (Handle.Is<TEdit>() && EditKeyDown(Handle, WParam))
@@ -133,11 +146,12 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
         }
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(Window, ControlProcedure, 0);
+        // The window's last message: it is the standard control's again and leads to no handle.
+        SetWindowLongPtrW(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Standard));
         DetachHandle(Handle);
         break;
     default:
         break;
     }
-    return DefSubclassProc(Window, Message, WParam, LParam);
+    return CallWindowProcW(Standard, Window, Message, WParam, LParam);
 }

@@ -17,7 +17,7 @@ bool RegisterFormClass()
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
     Class.lpfnWndProc = FormProcedure;
-    Class.cbWndExtra = sizeof(TWidgetHandle *);
+    Class.cbWndExtra = FormHandleSlot + sizeof(TWidgetHandle *);
     Class.hInstance = GetModuleHandleW(nullptr);
     Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     Class.lpszClassName = FormClassName;
@@ -25,11 +25,9 @@ bool RegisterFormClass()
     return FormClass != 0;
 }
 
-TWidgetHandle *FormHandleOf(HWND Window) { return reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Window, 0)); }
-
-void KeepFormHandle(HWND Window, TWidgetHandle *Handle)
+TWidgetHandle *FormHandleOf(HWND Window)
 {
-    SetWindowLongPtrW(Window, 0, reinterpret_cast<LONG_PTR>(Handle));
+    return reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Window, FormHandleSlot));
 }
 
 bool IsFormClassRegistered() { return FormClass != 0; }

@@ -10,10 +10,10 @@ bool RegisterFormClass();
 bool IsFormClassRegistered();
 void UnregisterFormClass();
 bool IsFormWindow(HWND Window);
-// A form window keeps its handle in its extra bytes as well, where the form's procedure reads it
-// for every message without the round to the server that a window property costs under Wine.
+// A form window keeps its handle in its extra bytes, from this offset on (AttachHandle), where the
+// form's procedure reads it for every message.
+constexpr int FormHandleSlot = 0;
 TWidgetHandle *FormHandleOf(HWND Window);
-void KeepFormHandle(HWND Window, TWidgetHandle *Handle);
 // The hidden window of the form Handle, at its place and with its title, whose messages reach
 // Handle; raises EWin32Error when Windows refuses it.
 HWND CreateFormWindow(TWidgetHandle &Handle);

@@ -126,7 +126,6 @@ std::optional<LRESULT> HandleFormMessage(TWidgetHandle &Form, UINT Message, WPAR
     case WM_DPICHANGED:
         return Rescale(Form, HIWORD(WParam), *reinterpret_cast<const RECT *>(LParam));
     case WM_NCDESTROY:
-        KeepFormHandle(Form.Window, nullptr);
         DetachHandle(Form);
         return std::nullopt;
     default:
@@ -142,8 +141,7 @@ LRESULT CALLBACK FormProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
         TWidgetHandle &Form = *static_cast<TWidgetHandle *>(reinterpret_cast<CREATESTRUCTW *>(LParam)->lpCreateParams);
         if (!AttachHandle(Window, Form))
             return FALSE; // CreateFormWindow raises the error
-        KeepFormHandle(Window, &Form);
-        SendIcons(Form); // before the frame is made, which then shows them from the start
+        SendIcons(Form);  // before the frame is made, which then shows them from the start
     }
     if (TWidgetHandle *Handle = FormHandleOf(Window))
         if (const std::optional<LRESULT> Result = HandleFormMessage(*Handle, Message, WParam, LParam))

@@ -1,16 +1,27 @@
-// The window property that leads from a window to its handle; a property, unlike the user data,
-// cannot clash with what a standard control keeps.
+// The link from a window to its handle. A form's window keeps it in the extra bytes of the form
+// class; a control's, of a standard class, in its user data, which the standard controls leave to
+// the program. Under Wine both are read without a request to the wineserver, where a window
+// property costs one at every read.
+#include "ControlProcedure.h"
+#include "FormClass.h"
 #include "Win32Handle.h"
 
 namespace {
 
-const wchar_t HandleProperty[] = L"TWidgetHandle";
+int SlotOf(HWND Window) { return IsFormWindow(Window) ? FormHandleSlot : GWLP_USERDATA; }
+
+// False when Windows refuses; a slot's previous value of 0 is no failure.
+bool SetSlot(HWND Window, LONG_PTR Value)
+{
+    SetLastError(0);
+    return SetWindowLongPtrW(Window, SlotOf(Window), Value) != 0 || GetLastError() == 0;
+}
 
 } // namespace
 
 bool AttachHandle(HWND Window, TWidgetHandle &Handle)
 {
-    if (!SetPropW(Window, HandleProperty, &Handle))
+    if (!SetSlot(Window, reinterpret_cast<LONG_PTR>(&Handle)))
         return false;
     Handle.Window = Window;
     return true;
@@ -18,13 +29,20 @@ bool AttachHandle(HWND Window, TWidgetHandle &Handle)
 
 void DetachHandle(TWidgetHandle &Handle)
 {
-    RemovePropW(Handle.Window, HandleProperty);
+    if (Handle.Window)
+        SetSlot(Handle.Window, 0);
     Handle.Window = nullptr;
 }
 
 TWidgetHandle *HandleOf(HWND Window)
 {
-    return Window ? static_cast<TWidgetHandle *>(GetPropW(Window, HandleProperty)) : nullptr;
+    if (!Window)
+        return nullptr;
+    if (IsFormWindow(Window))
+        return FormHandleOf(Window);
+    // Only a window that the backend hears is a control's: another window's user data is not ours.
+    return IsHeardControl(Window) ? reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Window, GWLP_USERDATA))
+                                  : nullptr;
 }
 
 TControl *ControlOf(HWND Window)

@@ -13,6 +13,8 @@ struct TWidgetHandle : TControlOfKind {
     using TControlOfKind::TControlOfKind;
 
     HWND Window = nullptr; // null until the window is made, and once Windows has destroyed it
+    // A control: the window procedure of its standard class, to which the backend's passes on.
+    WNDPROC StandardProcedure = nullptr;
     // A window is made when it is first needed: a form's and its controls' at the form's Show, in
     // one pass; a control's right away on a parent that is on the screen or has its controls'
     // windows already; any of them earlier when something needs it (a control without a parent
@@ -47,12 +49,14 @@ struct TWidgetHandle : TControlOfKind {
     bool HoldPending = false;
 };
 
-// Makes Window lead to Handle, and Handle to Window; false, with nothing changed, when Windows
-// refuses (GetLastError says why).
+// Makes Window lead to Handle, and Handle to Window: a form's window keeps Handle in its extra
+// bytes, a control's in its user data; false, with nothing changed, when Windows refuses
+// (GetLastError says why).
 bool AttachHandle(HWND Window, TWidgetHandle &Handle);
 // Window is being destroyed: it no longer leads to Handle, and Handle has no window.
 void DetachHandle(TWidgetHandle &Handle);
-// The handle of one of the framework's windows, or nullptr for any other window.
+// The handle of one of the framework's windows (a form's, or a control's whose messages the
+// backend hears), or nullptr for any other window.
 TWidgetHandle *HandleOf(HWND Window);
 // The framework control shown by one of its windows, or nullptr.
 TControl *ControlOf(HWND Window);

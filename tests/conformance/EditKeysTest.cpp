@@ -1,5 +1,6 @@
 // What an edit box does with the user's keys on every backend: the keypad's decimal key types the
-// settings' separator, and a read-only box is a place to select and copy from, never to change.
+// settings' separator, a read-only box is a place to select and copy from, never to change, and
+// a box keeps what its keys do on another form.
 #include "ConformanceFixture.h"
 
 #include "runtime/FormatSettings.h"
@@ -76,6 +77,24 @@ TEST_F(Conformance, AReadOnlyBoxTakesTheFocusAndCopiesButDoesNotChange)
     Driver::Press(TKey::SelectAll);
     Driver::Press(TKey::Copy);
     EXPECT_EQ(Driver::ClipboardText(), "118,69");
+}
+
+// A box moved to another form keeps what the backend adds to its keys there: Ctrl+A selects all,
+// a paste brings the whole clipboard text, the keypad's decimal key types the separator.
+TEST_F(Conformance, ABoxMovedToAnotherFormKeepsWhatItsKeysDo)
+{
+    THiddenForm Other;
+    Edit->SetParent(&Other);
+    Driver::ShowAndActivate(Other);
+    Edit->SetText("7");
+    Driver::TypeInto(*Edit, "");
+    Driver::Press(TKey::SelectAll);
+    Driver::SetClipboardText("\r\n120\r\n");
+    Driver::Press(TKey::Paste);
+    // The key whose layout puts the other character on it, so that only the backend types the separator.
+    Driver::Press(FormatSettings.DecimalSeparator == "," ? TKey::KeypadDecimalPoint : TKey::KeypadDecimalComma);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Edit->GetText(), "\r\n120\r\n" + FormatSettings.DecimalSeparator);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The framework's controls on Win32: texts through UTF-16 at any length, fonts passed from a form
-// to its controls and shared among them, colours of their own, windows freed with their controls, the program's name.
+// to its controls and shared among them, colours of their own, windows freed with their controls
+// and linked to them only while they live, the program's name.
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
 #include "framework/win32/Dpi.h"
+#include "runtime/win32/WideText.h"
 #include "tests/support/win32/WindowOf.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +212,70 @@ TEST(Win32Teardown, FreeingAFormDestroysItsControlsWhereTheyAreWithoutNewFonts)
     Seen = nullptr;
     EXPECT_EQ(Teardown.ParentsAtDestruction, std::vector<HWND>(3, FormWindow));
     EXPECT_EQ(Teardown.FontsSet, 0);
+}
+
+// What each window of a freed form is once it has had its last message, WM_NCDESTROY: one that
+// leads to no handle, and a control's the standard control's again, without user data.
+struct TLastMessageSeen {
+    HWND Window;
+    bool Linked = true, Heard = true, UserData = true;
+};
+std::vector<TLastMessageSeen> *LastMessages = nullptr;
+
+LRESULT CALLBACK OnReturned(int Code, WPARAM WParam, LPARAM LParam)
+{
+    const auto &Returned = *reinterpret_cast<const CWPRETSTRUCT *>(LParam);
+    if (Code == HC_ACTION && LastMessages && Returned.message == WM_NCDESTROY)
+        for (TLastMessageSeen &Seen : *LastMessages)
+            if (Seen.Window == Returned.hwnd) {
+                Seen.Linked = HandleOf(Returned.hwnd) != nullptr;
+                const auto Procedure = static_cast<ULONG_PTR>(GetWindowLongPtrW(Returned.hwnd, GWLP_WNDPROC));
+                Seen.Heard = Procedure != GetClassLongPtrW(Returned.hwnd, GCLP_WNDPROC);
+                Seen.UserData = GetWindowLongPtrW(Returned.hwnd, GWLP_USERDATA) != 0;
+            }
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+TEST(Win32Teardown, AWindowLeadsToNoHandleOnceItHadItsLastMessage)
+{
+    auto *Form = new TForm(nullptr);
+    TControl *Controls[] = {new TEdit(Form), new TLabel(Form), new TButton(Form)};
+    std::vector<TLastMessageSeen> Seen{{WindowOf(*Form)}};
+    for (TControl *Control : Controls) {
+        Control->SetParent(Form);
+        Seen.push_back({WindowOf(*Control)});
+        ASSERT_EQ(ControlOf(Seen.back().Window), Control);
+    }
+    ASSERT_EQ(ControlOf(Seen.front().Window), Form);
+    LastMessages = &Seen;
+    TOwnedHook Hook(SetWindowsHookExW(WH_CALLWNDPROCRET, OnReturned, nullptr, GetCurrentThreadId()));
+    delete Form;
+    Hook.reset();
+    LastMessages = nullptr;
+    for (std::size_t Index = 0; Index < Seen.size(); ++Index) {
+        SCOPED_TRACE(Index == 0 ? "the form" : "control " + std::to_string(Index));
+        EXPECT_FALSE(Seen[Index].Linked);
+        if (Index > 0) {
+            EXPECT_FALSE(Seen[Index].Heard);
+            EXPECT_FALSE(Seen[Index].UserData);
+        }
+    }
+}
+
+// A window of a standard class on a form that the framework did not make is no control's,
+// whatever its user data holds.
+TEST(Win32Handles, AWindowOfAStandardClassThatTheFrameworkDidNotMakeHasNoHandle)
+{
+    TForm Form(nullptr);
+    for (const wchar_t *Class : {L"EDIT", L"BUTTON", L"STATIC"}) {
+        SCOPED_TRACE(FromWide(Class));
+        const TOwnedWindow Window(CreateWindowExW(0, Class, L"", WS_CHILD, 0, 0, 10, 10, WindowOf(Form), nullptr,
+                                                  GetModuleHandleW(nullptr), nullptr));
+        ASSERT_TRUE(Window);
+        int Stranger = 0;
+        SetWindowLongPtrW(Window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&Stranger));
+        EXPECT_EQ(HandleOf(Window.get()), nullptr);
+    }
 }
 
 TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)
