@@ -33,6 +33,25 @@ TEST(ConformanceWindow, AControlMovedWhileItsFormIsHiddenShowsAtItsNewPlace)
     EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{40, 50, 150, 25}));
 }
 
+// A caption given while its form is hidden, after the backend may have made the label's widget
+// already, shows whole once the form is shown: of a label on the form and of one on a control.
+TEST(ConformanceWindow, ALabelGivenACaptionWhileItsFormIsHiddenFitsItWhenShown)
+{
+    THiddenForm Form;
+    auto *OnForm = Form.Add<TLabel>(20, 20, 1, 1);
+    auto *Box = Form.Add<TEdit>(20, 60, 300, 40);
+    auto *OnBox = new TLabel(&Form);
+    OnBox->SetParent(Box);
+    OnBox->SetBounds(2, 2, 1, 1);
+    for (TLabel *Label : {OnForm, OnBox}) {
+        EXPECT_FALSE(Driver::IsShown(*Label));
+        Label->SetText("Warenwert");
+    }
+    Driver::ShowAndActivate(Form);
+    for (TLabel *Label : {OnForm, OnBox})
+        EXPECT_GT(Driver::ShownBounds(*Label).Width, 30); // nine letters of the desktop's font
+}
+
 // Left and Top place the frame's outer corner; Width and Height size the frame on a backend whose
 // forms are sized outside, the client area on one whose forms are sized inside. Exactly, both
 // when shown and when moved afterwards.
