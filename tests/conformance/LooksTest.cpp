@@ -225,6 +225,21 @@ TEST_F(Conformance, AControlsOwnFontWinsOverItsFormsAndTheOthersKeepTheForms)
     EXPECT_EQ(Driver::FontInUse(*Edit), (Driver::TFontInUse{"Tahoma", 13, false, false}));
 }
 
+// Only a label grows to its text: a box given a larger font of its own and a button given one by
+// its form keep their size, however far their text then reaches beyond it.
+TEST_F(Conformance, ABoxAndAButtonKeepTheirSizeWhenTheirFontGrows)
+{
+    Edit->SetText("Warenwert Warenwert Warenwert");
+    Button->SetText("Berechne Berechne Berechne");
+    Driver::ProcessEvents();
+    const Driver::TRect Box = Driver::ShownBounds(*Edit), Pressed = Driver::ShownBounds(*Button);
+    Edit->SetFont(FontOf("Tahoma", -24, true, false));
+    Form.SetFont(FontOf("Tahoma", -30, true, false));
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::ShownBounds(*Edit), Box);
+    EXPECT_EQ(Driver::ShownBounds(*Button), Pressed);
+}
+
 // A font that names only its face is upright, of normal weight, neither underlined nor struck
 // out, and of the size the desktop gives a control that was given no font.
 TEST(ConformanceDefaultFont, IsPlainWhenNothingAsksForAStyle)
