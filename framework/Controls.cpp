@@ -33,8 +33,10 @@ void TControl::SetParent(TWinControl *Value)
     if (Value == FParent)
         return;
     LeaveParent();
+    // Only once the backend has placed it: a control whose window Windows refuses stays without
+    // a parent, and a later SetParent tries again.
+    Platform::SetParent(*FHandle, Value ? &Value->Handle() : nullptr);
     FParent = Value;
-    Platform::SetParent(*FHandle, FParent ? &FParent->Handle() : nullptr);
     if (FParent) {
         FParent->FControls.push_back(this);
         if (auto *Self = dynamic_cast<TWinControl *>(this)) {

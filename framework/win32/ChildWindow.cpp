@@ -25,6 +25,7 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
     if (Handle.Is<TLabel>())
         Size = CaptionFit(Handle, Font, Handle.Text, Size.cx, Size.cy);
+    SetLastError(0); // a window that a hook vetoes leaves no code: then the message says 0, not an older one
     HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Style,
                                   FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), Size.cx, Size.cy, Owner,
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),

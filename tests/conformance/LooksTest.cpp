@@ -21,7 +21,8 @@ struct TColorCase {
 
 void PrintTo(const TColorCase &Case, std::ostream *Out) { *Out << Case.Name; }
 
-class ConformanceColour : public Conformance, public ::testing::WithParamInterface<TColorCase> {
+// The fixture with its controls found by a case's name.
+class ConformanceNamed : public Conformance {
 protected:
     TControl &ControlNamed(const char *Name)
     {
@@ -32,6 +33,8 @@ protected:
         throw Exception(AnsiString("no control for ") + Name);
     }
 };
+
+class ConformanceColour : public ConformanceNamed, public ::testing::WithParamInterface<TColorCase> {};
 
 TEST_P(ConformanceColour, TheirOwnColour)
 {
@@ -47,6 +50,57 @@ INSTANTIATE_TEST_SUITE_P(Rgb, ConformanceColour, ::testing::Values(
     TColorCase{"FormOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"FormBlue", ColorOfRgb(0, 64, 160)},
     TColorCase{"LabelOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"LabelBlue", ColorOfRgb(0, 64, 160)},
     TColorCase{"EditOrange", ColorOfRgb(255, 128, 0)}, TColorCase{"EditBlue", ColorOfRgb(0, 64, 160)}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+// The system colours the program's controls take, by default or from the form's description:
+// each is painted as the desktop's own colour of that name, whatever the theme makes of it, also
+// in a theme where no two are alike. (Not an edit box's text: Qt draws it in its palette's Text
+// role, whichever system colour the font names.)
+struct TSystemColourCase {
+    const char *Name; // which control, and whether the colour is its background or its text
+    TColor Color;
+    Driver::TSystemColour Desktop;
+};
+
+void PrintTo(const TSystemColourCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class ConformanceSystemColour : public ConformanceNamed, public ::testing::WithParamInterface<TSystemColourCase> {};
+
+TEST_P(ConformanceSystemColour, IsTheDesktopsOwnColour)
+{
+    const AnsiString Name = GetParam().Name;
+    TControl &Control = ControlNamed(GetParam().Name);
+    const Driver::TThemeOfDistinctColours Theme;
+    const TColor Desktop = Driver::SystemColour(GetParam().Desktop);
+    if (Name.ends_with("Text")) {
+        // Strokes wide enough to have pixels of the colour itself, on a background of none of
+        // the desktop's colours.
+        Control.SetColor(ColorOfRgb(255, 255, 128));
+        Edit->SetText("Warenwert");
+        TFont Font = DesignedFont();
+        Font.Name = "Tahoma";
+        Font.Height = -24;
+        Font.Bold = true;
+        Font.Color = GetParam().Color;
+        Control.SetFont(Font);
+        Driver::ProcessEvents();
+        EXPECT_GT(Driver::PictureOf(Control).CountOf(Desktop), 20);
+    } else {
+        Control.SetColor(GetParam().Color);
+        Driver::ProcessEvents();
+        EXPECT_EQ(BackgroundOf(Control), Desktop);
+    }
+}
+
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(System, ConformanceSystemColour, ::testing::Values(
+    TSystemColourCase{"FormButtonFace", clBtnFace, Driver::TSystemColour::ButtonFace},
+    TSystemColourCase{"LabelButtonFace", clBtnFace, Driver::TSystemColour::ButtonFace},
+    TSystemColourCase{"EditWindow", clWindow, Driver::TSystemColour::Window},
+    TSystemColourCase{"LabelWindowText", clWindowText, Driver::TSystemColour::WindowText},
+    TSystemColourCase{"LabelButtonText", clBtnText, Driver::TSystemColour::ButtonText}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -271,6 +325,21 @@ INSTANTIATE_TEST_SUITE_P(Moves, ConformanceFontOfNewParent, ::testing::Values(
     TNewParentCase{"WithItsOwnFontOntoAShownForm", true, true}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 // clang-format on
+
+// Only a label grows to its text: a box given a larger font of its own and a button given one by
+// its form keep their size, however far their text then reaches beyond it.
+TEST_F(Conformance, ABoxAndAButtonKeepTheirSizeWhenTheirFontGrows)
+{
+    Edit->SetText("Warenwert Warenwert Warenwert");
+    Button->SetText("Berechne Berechne Berechne");
+    Driver::ProcessEvents();
+    const Driver::TRect Box = Driver::ShownBounds(*Edit), Pressed = Driver::ShownBounds(*Button);
+    Edit->SetFont(FontOf("Tahoma", -24, true, false));
+    Form.SetFont(FontOf("Tahoma", -30, true, false));
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::ShownBounds(*Edit), Box);
+    EXPECT_EQ(Driver::ShownBounds(*Button), Pressed);
+}
 
 // A font that names only its face is upright, of normal weight, neither underlined nor struck
 // out, and of the size the desktop gives a control that was given no font.

@@ -50,6 +50,25 @@ TEST(ConformanceWindow, AControlPutOnAHiddenFormThatWasAskedForShowsOnIt)
     EXPECT_EQ(Driver::ShownBounds(*Box), (Driver::TRect{20, 20, 100, 21}));
 }
 
+// A caption given while its form is hidden, after the backend may have made the label's widget
+// already, shows whole once the form is shown: of a label on the form and of one on a control.
+TEST(ConformanceWindow, ALabelGivenACaptionWhileItsFormIsHiddenFitsItWhenShown)
+{
+    THiddenForm Form;
+    auto *OnForm = Form.Add<TLabel>(20, 20, 1, 1);
+    auto *Box = Form.Add<TEdit>(20, 60, 300, 40);
+    auto *OnBox = new TLabel(&Form);
+    OnBox->SetParent(Box);
+    OnBox->SetBounds(2, 2, 1, 1);
+    for (TLabel *Label : {OnForm, OnBox}) {
+        EXPECT_FALSE(Driver::IsShown(*Label));
+        Label->SetText("Warenwert");
+    }
+    Driver::ShowAndActivate(Form);
+    for (TLabel *Label : {OnForm, OnBox})
+        EXPECT_GT(Driver::ShownBounds(*Label).Width, 30); // nine letters of the desktop's font
+}
+
 // Left and Top place the frame's outer corner, Width and Height are its outer size, frame
 // included. Exactly, both when shown and when set again afterwards.
 TEST_F(Conformance, AFormsBoundsAreItsOuterFrame)

@@ -98,6 +98,27 @@ struct TPicture {
     int CountOf(TColor Color) const { return static_cast<int>(std::count(Pixels.begin(), Pixels.end(), Color)); }
 };
 TPicture PictureOf(const TControl &Control);
+// The desktop's own colours that the framework's system colours (clBtnFace ...) name, as the user's
+// theme gives them, read from the system itself, never from the framework.
+enum class TSystemColour { ButtonFace, Window, WindowText, ButtonText };
+TColor SystemColour(TSystemColour Colour);
+// While it lives, the desktop's theme gives each of its colours a value of its own (a default
+// theme paints many in the same black or white), so that a control painted in a colour of another
+// name shows it; the theme before comes back after.
+class TThemeOfDistinctColours {
+public:
+    TThemeOfDistinctColours();
+    ~TThemeOfDistinctColours();
+    TThemeOfDistinctColours(const TThemeOfDistinctColours &) = delete;
+    TThemeOfDistinctColours &operator=(const TThemeOfDistinctColours &) = delete;
+
+    // The colour the theme gives the Index-th of the backend's own colours.
+    static TColor Distinct(int Index) { return ColorOfRgb(30 + 7 * Index, 220 - 6 * Index, 60 + 5 * Index); }
+
+private:
+    struct TSaved; // the backend's theme before
+    std::unique_ptr<TSaved> FSaved;
+};
 // The font that Control's widget or window really draws its text in, the height in designed
 // 96-dpi pixels.
 struct TFontInUse {

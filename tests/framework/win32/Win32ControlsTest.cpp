@@ -6,6 +6,7 @@
 #include "framework/StdCtrls.h"
 #include "framework/win32/Dpi.h"
 #include "runtime/win32/WideText.h"
+#include "tests/support/Driver.h"
 #include "tests/support/win32/WindowOf.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,36 @@ TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
     LOGBRUSH Description{};
     ASSERT_EQ(GetObjectW(Brush, sizeof Description, &Description), static_cast<int>(sizeof Description));
     EXPECT_EQ(Description.lbColor, RGB(0xFF, 0x80, 0x00));
+}
+
+// A label without a caption has nothing to fit: it keeps the size it was given, however much
+// smaller than its font, also once a caption it had is taken away (on Win32 a shorter caption
+// shrinks back to the given size).
+TEST_F(Win32Controls, ALabelWithoutACaptionKeepsItsGivenSize)
+{
+    const Driver::TRect Given{10, 50, 6, 3};
+    Form.SetBounds(100, 100, 300, 200);
+    Label->SetBounds(Given.Left, Given.Top, Given.Width, Given.Height);
+    Driver::ShowAndActivate(Form);
+    EXPECT_EQ(Driver::ShownBounds(*Label), Given);
+    Label->SetText("Warenwert");
+    ASSERT_GT(Driver::ShownBounds(*Label).Width, Given.Width);
+    Label->SetText("");
+    EXPECT_EQ(Driver::ShownBounds(*Label), Given);
+}
+
+// A new place given on the screen is applied once: showing the form again leaves its windows
+// where they have been moved since, as a form the user has dragged must stay. Held on a control,
+// whose window no window manager moves back on its own time.
+TEST_F(Win32Controls, AFormShownAgainLeavesItsWindowsWhereTheyWereMoved)
+{
+    Form.SetBounds(100, 100, 300, 200);
+    Driver::ShowAndActivate(Form);
+    Edit->SetBounds(10, 10, 200, 21);
+    ASSERT_EQ(Driver::ShownBounds(*Edit), (Driver::TRect{10, 10, 200, 21}));
+    SetWindowPos(WindowOf(*Edit), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Driver::ShowAndActivate(Form);
+    EXPECT_EQ(Driver::ShownBounds(*Edit), (Driver::TRect{30, 40, 200, 21}));
 }
 
 TEST_F(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)

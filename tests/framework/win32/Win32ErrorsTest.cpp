@@ -129,6 +129,56 @@ TEST_F(Win32Errors, WhatWindowsCannotMakeForWantOfGdiHandlesRaisesItsCodeAndIsMa
     EXPECT_NE(SendMessageW(WindowOf(Form), WM_GETICON, ICON_SMALL, 0), 0);
 }
 
+// While it lives, Windows refuses to make any window of this thread: a computer-based-training
+// hook may veto each window before it is made, as an accessibility or a kiosk tool does.
+class TWindowsRefused {
+public:
+    TWindowsRefused() : FHook(SetWindowsHookExW(WH_CBT, Veto, nullptr, GetCurrentThreadId())) {}
+    ~TWindowsRefused() { UnhookWindowsHookEx(FHook); }
+    TWindowsRefused(const TWindowsRefused &) = delete;
+    TWindowsRefused &operator=(const TWindowsRefused &) = delete;
+    bool Hooked() const { return FHook != nullptr; }
+
+private:
+    static LRESULT CALLBACK Veto(int Code, WPARAM WParam, LPARAM LParam)
+    {
+        return Code == HCBT_CREATEWND ? 1 : CallNextHookEx(nullptr, Code, WParam, LParam);
+    }
+    HHOOK FHook;
+};
+
+int ChildWindowsOf(const TControl &Control)
+{
+    int Count = 0;
+    for (HWND Child = GetWindow(WindowOf(Control), GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+        ++Count;
+    return Count;
+}
+
+// A control whose window Windows refuses to make raises Windows' code, leaves no window behind
+// and is made on its parent once Windows lets it.
+TEST_F(Win32Errors, AControlWhoseWindowWindowsRefusesRaisesItsCodeAndIsMadeOnceItCan)
+{
+    const int Before = ChildWindowsOf(Form);
+    auto *Box = new TEdit(&Form);
+    Box->SetBounds(10, 50, 200, 21);
+    {
+        const TWindowsRefused Refused;
+        ASSERT_TRUE(Refused.Hooked());
+        ExpectWin32Error([&] { Box->SetParent(&Form); }, "Windows hat das Steuerelement nicht angelegt",
+                         [] {
+                             const TOwnedWindow Window(CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10,
+                                                                       HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                                                                       nullptr));
+                             return Window != nullptr;
+                         });
+        EXPECT_EQ(ChildWindowsOf(Form), Before);
+    }
+    Box->SetParent(&Form);
+    EXPECT_EQ(ChildWindowsOf(Form), Before + 1);
+    EXPECT_TRUE(Driver::IsShown(*Box));
+}
+
 // Holds the clipboard open for a window of a thread of its own while it lives, as another program
 // may.
 class TClipboardHeldElsewhere {

@@ -184,6 +184,39 @@ TPicture PictureOf(const TControl &Control)
     return Picture;
 }
 
+TColor SystemColour(TSystemColour Colour)
+{
+    // The application's palette: the theme's colours, which no widget has changed.
+    static const QPalette::ColorRole Roles[] = {QPalette::Button, QPalette::Base, QPalette::WindowText,
+                                                QPalette::ButtonText};
+    const QColor Rgb = QApplication::palette().color(Roles[static_cast<int>(Colour)]);
+    return ColorOfRgb(Rgb.red(), Rgb.green(), Rgb.blue());
+}
+
+struct TThemeOfDistinctColours::TSaved {
+    QPalette Palette;
+};
+
+TThemeOfDistinctColours::TThemeOfDistinctColours() : FSaved(std::make_unique<TSaved>())
+{
+    FSaved->Palette = QApplication::palette();
+    QPalette Palette;
+    for (int Role = 0; Role < QPalette::NColorRoles; ++Role)
+        if (Role != QPalette::NoRole) {
+            const TColor Colour = Distinct(Role);
+            Palette.setColor(static_cast<QPalette::ColorRole>(Role),
+                             QColor(RedOf(Colour), GreenOf(Colour), BlueOf(Colour)));
+        }
+    QApplication::setPalette(Palette);
+    ProcessEvents();
+}
+
+TThemeOfDistinctColours::~TThemeOfDistinctColours()
+{
+    QApplication::setPalette(FSaved->Palette);
+    ProcessEvents();
+}
+
 TFontInUse FontInUse(const TControl &Control)
 {
     const QFont Font = WidgetOf(Control)->font();

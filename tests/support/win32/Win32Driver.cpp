@@ -325,6 +325,39 @@ TPicture PictureOf(const TControl &Control)
     return Picture;
 }
 
+TColor SystemColour(TSystemColour Colour)
+{
+    static const int Indexes[] = {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNTEXT};
+    const COLORREF Rgb = GetSysColor(Indexes[static_cast<int>(Colour)]);
+    return ColorOfRgb(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb));
+}
+
+struct TThemeOfDistinctColours::TSaved {
+    std::vector<int> Indexes;
+    std::vector<COLORREF> Colours;
+};
+
+// The colours up to COLOR_INFOBK, each system colour the framework names and those next to them.
+TThemeOfDistinctColours::TThemeOfDistinctColours() : FSaved(std::make_unique<TSaved>())
+{
+    std::vector<COLORREF> Colours;
+    for (int Index = COLOR_SCROLLBAR; Index <= COLOR_INFOBK; ++Index) {
+        FSaved->Indexes.push_back(Index);
+        FSaved->Colours.push_back(GetSysColor(Index));
+        const TColor Colour = Distinct(Index);
+        Colours.push_back(RGB(RedOf(Colour), GreenOf(Colour), BlueOf(Colour)));
+    }
+    if (!SetSysColors(static_cast<int>(Colours.size()), FSaved->Indexes.data(), Colours.data()))
+        ADD_FAILURE() << "Windows did not take the colours";
+    ProcessEvents();
+}
+
+TThemeOfDistinctColours::~TThemeOfDistinctColours()
+{
+    SetSysColors(static_cast<int>(FSaved->Colours.size()), FSaved->Indexes.data(), FSaved->Colours.data());
+    ProcessEvents();
+}
+
 TFontInUse FontInUse(const TControl &Control)
 {
     HWND Window = WindowOf(Control);
