@@ -154,10 +154,7 @@ void HoldControls(TWidgetHandle &Form)
                  Outer.bottom - Outer.top + Bottom - Client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *, int Dpi)
-{
-    return SharedFont(LogFontOf(Handle.Control().DrawnFont(), Dpi));
-}
+HFONT FontFor(const TWidgetHandle &Handle, int Dpi) { return SharedFont(LogFontOf(Handle.Control().DrawnFont(), Dpi)); }
 
 void GiveFont(TWidgetHandle &Handle, HFONT Font)
 {

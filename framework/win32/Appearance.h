@@ -24,7 +24,7 @@ void HoldControls(TWidgetHandle &Form);
 void ApplyFont(TWidgetHandle &Handle, const TFont &Font);
 // The shared font that paints Handle's text at the density Dpi: of the font the framework draws
 // it in (TControl::DrawnFont), which is already its new parent's for a window about to be made.
-HFONT FontFor(const TWidgetHandle &Handle, const TWidgetHandle *Parent, int Dpi);
+HFONT FontFor(const TWidgetHandle &Handle, int Dpi);
 // The size Label needs to show all of Text's ink in Font, at least Width by Height; sets how far
 // right of its corner the text must be painted for the ink that reaches left of it.
 SIZE CaptionFit(TWidgetHandle &Label, HFONT Font, const std::wstring &Text, int Width, int Height);

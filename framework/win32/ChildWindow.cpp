@@ -21,7 +21,7 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     // Made at its designed place for its parent's density, with its font and a label's size fitted
     // to its caption, it need not be moved or measured again.
     const int Dpi = DpiOf(Owner);
-    HFONT Font = FontFor(Handle, Parent, Dpi);
+    HFONT Font = FontFor(Handle, Dpi);
     SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
     if (Handle.Is<TLabel>())
         Size = CaptionFit(Handle, Font, Handle.Text, Size.cx, Size.cy);
