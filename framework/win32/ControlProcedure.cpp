@@ -110,7 +110,7 @@ bool IsHeardControl(HWND Window)
 // cut it. Every other message goes on to the standard control's own procedure.
 LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) noexcept
 {
-    TWidgetHandle &Handle = *HandleOf(Window);
+    TWidgetHandle &Handle = HeardControlHandle(Window); // only the framework's controls run this
     const WNDPROC Standard = Handle.StandardProcedure;
     switch (Message) {
     case WM_KEYDOWN:

@@ -41,8 +41,12 @@ TWidgetHandle *HandleOf(HWND Window)
     if (IsFormWindow(Window))
         return FormHandleOf(Window);
     // Only a window that the backend hears is a control's: another window's user data is not ours.
-    return IsHeardControl(Window) ? reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Window, GWLP_USERDATA))
-                                  : nullptr;
+    return IsHeardControl(Window) ? &HeardControlHandle(Window) : nullptr;
+}
+
+TWidgetHandle &HeardControlHandle(HWND Control)
+{
+    return *reinterpret_cast<TWidgetHandle *>(GetWindowLongPtrW(Control, GWLP_USERDATA));
 }
 
 TControl *ControlOf(HWND Window)

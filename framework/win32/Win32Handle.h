@@ -58,6 +58,9 @@ void DetachHandle(TWidgetHandle &Handle);
 // The handle of one of the framework's windows (a form's, or a control's whose messages the
 // backend hears), or nullptr for any other window.
 TWidgetHandle *HandleOf(HWND Window);
+// The handle of a control's window that the backend hears, for its own window procedure: that it
+// runs says the window is one of the framework's.
+TWidgetHandle &HeardControlHandle(HWND Control);
 // The framework control shown by one of its windows, or nullptr.
 TControl *ControlOf(HWND Window);
 // The parent of a control: the one its window is on, or the one whose window it waits for.
