@@ -45,6 +45,33 @@ TEST_F(Conformance, TheErrorBoxBelongsToItsFormAndHasTheErrorIconAndOnlyACloseBu
     }
 }
 
+// The box waits for the user without stopping the program: what was posted before it is delivered
+// while it is open, and a control changed from there (a label given a longer caption) shows the
+// change at once, fitted and all.
+TEST_F(Conformance, WhatWasPostedBeforeTheErrorBoxRunsWhileItWaitsAndWhatItChangesShows)
+{
+    TLabel *Posted = NewLabel("kurz", 150);
+    const int Before = Driver::ShownBounds(*Posted).Width;
+    bool Ran = false, BoxReturned = false, RanWhileOpen = false;
+    Driver::TModalWatch Watch;
+    const std::optional<Driver::TBoxSeen> Box = Watch.BoxOpenedBy(
+        [&] {
+            Driver::WhenIdle(Form, [&] {
+                Posted->SetText("ein viel längerer Text");
+                Ran = true;
+                RanWhileOpen = !BoxReturned;
+            });
+            Platform::ShowErrorBox("Probe", "Etwas ging schief.", &Form.Handle());
+            BoxReturned = true;
+        },
+        [&] {
+            ASSERT_TRUE(Driver::WaitUntil([&] { return Ran; }));
+            EXPECT_GT(Driver::ShownBounds(*Posted).Width, Before + 40);
+        });
+    ASSERT_TRUE(Box.has_value());
+    EXPECT_TRUE(RanWhileOpen);
+}
+
 struct TDrawCase {
     const char *Name;
     AnsiString Text;  // what the user entered
