@@ -330,7 +330,6 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
 {
     QFont QtFont(ToQt(Font.Name));
-    QtFont.setStyleHint(QFont::SansSerif); // the designer's font may not exist here
     if (Font.Height != 0)
         QtFont.setPixelSize(std::abs(Font.Height));
     QtFont.setBold(Font.Bold);

@@ -1,6 +1,6 @@
 // The framework's controls on Qt: a control frees its widget with it, a button keeps the Enter it
 // clicks on, a burst of refused keys brings one message, and the error box belongs to the main
-// form's window and shows the program's icon.
+// form's window and shows the program's icon; a face the desktop lacks is drawn in its stand-in.
 #include "EventCount.h"
 
 #include "framework/Forms.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPointer>
@@ -66,6 +67,33 @@ TEST(QtWidgets, FreeingAControlTakesItsWidgetOffItsParentWithoutMovingItFirst)
 
 // Enter that clicked the focused button is used up there: the button's window does not get the
 // key as well, as a dialog would, which takes it for its default button's.
+// A face the desktop does not have is drawn in the stand-in that fontconfig gives for it, of the
+// same kind and widths where there is one (the URW faces that scripts/install-deps installs), and
+// in the desktop's sans-serif face where there is none.
+TEST(QtWidgets, AFaceTheDesktopLacksIsDrawnInItsStandInOfTheSameKind)
+{
+    struct TCase {
+        const char *Asked, *Drawn;
+        bool FixedPitch;
+    };
+    for (const TCase &Case :
+         {TCase{"Courier New", "Nimbus Mono PS", true}, TCase{"Times New Roman", "Nimbus Roman", false},
+          TCase{"Arial", "Nimbus Sans", false}, TCase{"MS Sans Serif", "DejaVu Sans", false},
+          TCase{"Keine solche Schrift", "DejaVu Sans", false}}) {
+        SCOPED_TRACE(Case.Asked);
+        TForm Form(nullptr);
+        auto *Label = new TLabel(&Form);
+        Label->SetParent(&Form);
+        TFont Font;
+        Font.Name = Case.Asked;
+        Font.Height = -11;
+        Label->SetFont(Font);
+        const QFontInfo Drawn(WidgetOf(*Label)->font());
+        EXPECT_EQ(Drawn.family().section(" [", 0, 0).toStdString(), Case.Drawn); // without a foundry Qt adds
+        EXPECT_EQ(Drawn.fixedPitch(), Case.FixedPitch);
+    }
+}
+
 TEST(QtWidgets, EnterThatClicksTheFocusedButtonGoesNoFurther)
 {
     TForm Form(nullptr);
