@@ -14,7 +14,7 @@ Xvfb, openbox, the wineserver and every program. Spread over cores, each request
 wineserver costs more or less depending on which core wakes, and the times swing with it.
 
 All programs run in one Wine session of WINDOWS_BUILD (tests/wine/session: Xvfb, openbox and a
-wineserver that stays up), with Wine's desktop process kept up as well. Each run is one of
+wineserver that stays up, and Wine's desktop process kept up). Each run is one of
 tools/map-timer: it starts `wine PROGRAM`, times it from just before the process starts to the
 moment its window is mapped on the screen, asks that window to close as the window manager's close
 button does, and waits until the process has ended. Memory is the peak resident
@@ -66,33 +66,26 @@ class WineSession:
                         WINEDLLOVERRIDES="winemenubuilder.exe=d", LANG="de_DE.UTF-8", **xdg)
         for name in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LANGUAGE"):
             self.env.pop(name, None)
-        # Wine's desktop process (explorer) ends a few seconds after the last program on it, and
-        # the next program then waits for a new one, about 0.1 s more. On Windows the desktop is
-        # always there, so a command prompt that waits for input keeps it up between the runs.
-        self.desktop_keeper = self.keep_desktop()
+        # The session keeps Wine's desktop process up between the runs, as Windows' desktop is
+        # always there; only a wineserver of the benchmark's own needs a keeper of its own.
+        self.desktop_keeper = None
 
     def trace_requests(self):
-        """Replaces the session's wineserver with one that traces every request, and keeps Wine's
-        desktop up on it; returns the trace."""
-        self.stop_desktop_keeper()
+        """Replaces the session's wineserver, and with it the session's keeper of Wine's desktop,
+        with one that traces every request, and keeps the desktop up on it; returns the trace."""
         subprocess.run(["wineserver", "-k"], env=self.env, check=False)
         subprocess.run(["wineserver", "-w"], env=self.env, check=False)
         trace = RequestTrace(self.env)
-        self.desktop_keeper = self.keep_desktop()
+        # A command prompt that waits for input.
+        self.desktop_keeper = subprocess.Popen(["wine", "cmd.exe"], env=self.env, stdin=subprocess.PIPE,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return trace
 
-    def keep_desktop(self):
-        return subprocess.Popen(["wine", "cmd.exe"], env=self.env, stdin=subprocess.PIPE,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def stop_desktop_keeper(self):
-        self.desktop_keeper.stdin.close()
-        self.desktop_keeper.wait(timeout=TIMEOUT)
-
     def stop(self):
-        self.desktop_keeper.stdin.close()
         try:
-            self.desktop_keeper.wait(timeout=TIMEOUT)
+            if self.desktop_keeper:
+                self.desktop_keeper.stdin.close()
+                self.desktop_keeper.wait(timeout=TIMEOUT)
         finally:
             subprocess.run([SESSION, "stop", self.state], check=True, stdout=subprocess.DEVNULL, timeout=120)
 
