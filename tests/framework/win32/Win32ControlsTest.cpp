@@ -87,6 +87,20 @@ TEST_F(Win32Controls, ControlsTakeTheirFormsFontUnlessTheyHaveTheirOwn)
     EXPECT_EQ(FontOf(*Edit).lfHeight, MulDiv(-16, Dpi, 96));
 }
 
+// A control whose font names no face and no size is drawn in the desktop's font for dialogs and
+// messages, as the user's settings give it.
+TEST_F(Win32Controls, AControlGivenNoFontIsDrawnInTheSystemsMessageFont)
+{
+    NONCLIENTMETRICSW Metrics{};
+    Metrics.cbSize = sizeof Metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof Metrics, &Metrics, 0));
+    Form.SetFont(TFont{});
+    const LOGFONTW Shown = FontOf(*Edit);
+    EXPECT_EQ(std::wstring(Shown.lfFaceName), Metrics.lfMessageFont.lfFaceName);
+    EXPECT_NE(std::wstring(Shown.lfFaceName), L"");
+    EXPECT_EQ(Shown.lfHeight, Metrics.lfMessageFont.lfHeight);
+}
+
 // One font object per face, height, style and density, shared by the controls that show it; a
 // control of another font has another.
 TEST_F(Win32Controls, ControlsOfOneFontShareOneFontObject)
