@@ -4,6 +4,7 @@
 
 #include "tests/support/Driver.h"
 #include "tests/support/win32/WindowOf.h"
+#include "tests/support/win32/WindowPicture.h"
 #include "tools/win32/ClipboardWriter.h"
 
 #include "framework/Forms.h"
@@ -293,11 +294,10 @@ TCaret CaretOf(const TEdit &Edit)
     return {static_cast<int>(End), static_cast<int>(End - Start)};
 }
 
-TPicture PictureOf(const TControl &Control)
+TPicture PictureOfWindow(HWND Window)
 {
     // The window paints its client area into a bitmap as it paints it on the screen, asking its
     // parent for its colours as it does there.
-    HWND Window = WindowOf(Control);
     RECT Client{};
     GetClientRect(Window, &Client);
     TPicture Picture{Client.right, Client.bottom, {}};
@@ -324,6 +324,8 @@ TPicture PictureOf(const TControl &Control)
         Picture.Pixels.push_back(ColorOfRgb(Pixel >> 16 & 0xFF, Pixel >> 8 & 0xFF, Pixel & 0xFF));
     return Picture;
 }
+
+TPicture PictureOf(const TControl &Control) { return PictureOfWindow(WindowOf(Control)); }
 
 TColor SystemColour(TSystemColour Colour)
 {

@@ -9,6 +9,7 @@
 #include "framework/win32/Win32Icon.h"
 #include "framework/win32/WindowText.h"
 #include "tests/support/win32/WindowOf.h"
+#include "tests/support/win32/WindowPicture.h"
 #include "ui/MainIcon.xpm"
 
 #include <optional>
@@ -198,6 +199,46 @@ TEST_F(MainWindow, LabelsShowTheInkLeftOfTheirCaptions)
         EXPECT_TRUE(Shown == Whole);
         delete Plain;
         delete AfterBlanks;
+    }
+}
+
+// The first column of Picture with ink (a pixel that differs from its bottom-right one), or its
+// width without any.
+int FirstInkColumn(const Driver::TPicture &Picture)
+{
+    const TColor Background = Picture.At(Picture.Width - 1, Picture.Height - 1);
+    for (int X = 0; X < Picture.Width; ++X)
+        for (int Y = 0; Y < Picture.Height; ++Y)
+            if (Picture.At(X, Y) != Background)
+                return X;
+    return Picture.Width;
+}
+
+// Each caption of the window starts its ink where a static text of Windows' own class, of the
+// label's place, font and caption, starts it: a caption whose ink needs no room left of where its
+// text starts is not moved, and one that does starts at the label's edge all the same.
+// ctest runs this at 96 dpi and, under Wine, again at 120, 144, 168 and 192.
+TEST_F(MainWindow, LabelsStartTheirInkWhereWindowsStaticTextStartsIt)
+{
+    for (TControl *Control : ControlsOf(*Form)) {
+        if (!dynamic_cast<TLabel *>(Control))
+            continue;
+        SCOPED_TRACE(Control->GetText());
+        HWND Label = WindowOf(*Control);
+        RECT Place{};
+        GetWindowRect(Label, &Place);
+        MapWindowPoints(nullptr, GetParent(Label), reinterpret_cast<POINT *>(&Place), 2);
+        HWND Own =
+            CreateWindowExW(0, L"STATIC", WindowText(Label).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                            Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top, GetParent(Label),
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(Own);
+        SendMessageW(Own, WM_SETFONT, SendMessageW(Label, WM_GETFONT, 0, 0), FALSE);
+        const int Shown = FirstInkColumn(Driver::PictureOfWindow(Label));
+        const int Windows = FirstInkColumn(Driver::PictureOfWindow(Own));
+        DestroyWindow(Own);
+        EXPECT_LT(Shown, Place.right - Place.left) << "no ink";
+        EXPECT_EQ(Shown, Windows);
     }
 }
 
