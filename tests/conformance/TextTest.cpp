@@ -81,6 +81,48 @@ TEST_F(Conformance, AnEditTakesTextUpToTheLimitAndRefusesMoreWithoutCutting)
     }
 }
 
+// A paste goes in at the caret, wherever it stands; at the limit, what counts is the box's text
+// that the paste keeps and the pasted text, so that a paste that just fits at the end arrives and
+// one character more is refused.
+TEST_F(Conformance, APasteGoesInAtTheCaretAndCountsWhatItKeepsAgainstTheLimit)
+{
+    using Platform::EditTextLimit;
+    Driver::TModalWatch Watch;
+    const auto PasteAtTheEnd = [&](const AnsiString &Text) {
+        Driver::SetClipboardText(Text);
+        return Watch.TextOfBoxOpenedBy([] {
+            Driver::Press(TKey::End);
+            Driver::Press(TKey::Paste);
+            Driver::ProcessEvents();
+        });
+    };
+    Driver::TypeInto(*Edit, "12");
+    EXPECT_EQ(PasteAtTheEnd(",50"), std::nullopt);
+    EXPECT_EQ(Edit->GetText(), "12,50");
+
+    const AnsiString Almost(EditTextLimit - 2, '7');
+    Edit->SetText(Almost);
+    EXPECT_EQ(PasteAtTheEnd("12"), std::nullopt);
+    EXPECT_EQ(Edit->GetText(), Almost + "12");
+    EXPECT_NE(PasteAtTheEnd("3"), std::nullopt);
+    EXPECT_EQ(Edit->GetText(), Almost + "12");
+}
+
+// The keys that move the caret and delete forward reach the box's own control: Home, End and
+// Delete do in a box what they do in any text field.
+TEST_F(Conformance, TheEditingKeysMoveTheCaretAndDeleteInABox)
+{
+    Driver::TypeInto(*Edit, "123");
+    Driver::Press(TKey::Home);
+    Driver::Press(TKey::Delete);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Edit->GetText(), "23");
+    EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{0, 0}));
+    Driver::Press(TKey::End);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::CaretOf(*Edit), (Driver::TCaret{2, 0}));
+}
+
 // A paste into a read-only box, by either paste key or by its context menu, changes nothing and
 // brings no message, not even for a text beyond the limit; the same pastes change a writable box.
 TEST_F(Conformance, APasteIntoAReadOnlyBoxChangesNothing)

@@ -25,6 +25,10 @@ enum class TKey {
     KeypadEnter,
     Space,
     Backspace,
+    // The editing keys that move the caret or delete forward, which the box's own control handles.
+    Home,
+    End,
+    Delete,
     SelectAll,
     Copy,
     Paste,

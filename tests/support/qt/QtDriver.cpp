@@ -85,6 +85,12 @@ TQtKey QtKeyOf(TKey Key)
         return {Qt::Key_Space, Qt::NoModifier};
     case TKey::Backspace:
         return {Qt::Key_Backspace, Qt::NoModifier};
+    case TKey::Home:
+        return {Qt::Key_Home, Qt::NoModifier};
+    case TKey::End:
+        return {Qt::Key_End, Qt::NoModifier};
+    case TKey::Delete:
+        return {Qt::Key_Delete, Qt::NoModifier};
     case TKey::SelectAll:
         return {Qt::Key_A, Qt::ControlModifier};
     case TKey::Copy:

@@ -53,7 +53,7 @@ struct TStroke {
     WORD Key;
     bool Control = false;
     bool Shift = false;
-    bool Extended = false; // the keypad's Enter, the Insert key
+    bool Extended = false; // the keypad's Enter, the Insert, Home, End and Delete keys
     // For a key whose character depends on the layout: the character it makes under the layout
     // the stroke stands for. TranslateMessage would give this machine's layout's, so the key-down
     // goes past it and this character follows.
@@ -76,6 +76,12 @@ TStroke StrokeOf(TKey Key)
         return {VK_SPACE};
     case TKey::Backspace:
         return {VK_BACK};
+    case TKey::Home:
+        return {VK_HOME, false, false, true};
+    case TKey::End:
+        return {VK_END, false, false, true};
+    case TKey::Delete:
+        return {VK_DELETE, false, false, true};
     case TKey::SelectAll:
         return {'A', true};
     case TKey::Copy:
