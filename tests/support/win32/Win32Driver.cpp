@@ -300,10 +300,11 @@ TCaret CaretOf(const TEdit &Edit)
     return {static_cast<int>(End), static_cast<int>(End - Start)};
 }
 
-TPicture PictureOfWindow(HWND Window)
+namespace {
+
+// Window's client area as Paint puts it into a bitmap of the screen's kind.
+TPicture PictureOfWindow(HWND Window, const std::function<void(HDC)> &Paint)
 {
-    // The window paints its client area into a bitmap as it paints it on the screen, asking its
-    // parent for its colours as it does there.
     RECT Client{};
     GetClientRect(Window, &Client);
     TPicture Picture{Client.right, Client.bottom, {}};
@@ -312,8 +313,7 @@ TPicture PictureOfWindow(HWND Window)
     const TOwnedBitmap Bitmap(CreateCompatibleBitmap(Screen.Get(), Picture.Width, Picture.Height));
     {
         const TSelection Selected(Memory.get(), Bitmap.get());
-        if (!PrintWindow(Window, Memory.get(), PW_CLIENTONLY))
-            ADD_FAILURE() << "the window did not paint into the bitmap";
+        Paint(Memory.get());
     }
     BITMAPINFO Format{};
     Format.bmiHeader.biSize = sizeof Format.bmiHeader;
@@ -329,6 +329,31 @@ TPicture PictureOfWindow(HWND Window)
     for (DWORD Pixel : Rows) // 0x00RRGGBB
         Picture.Pixels.push_back(ColorOfRgb(Pixel >> 16 & 0xFF, Pixel >> 8 & 0xFF, Pixel & 0xFF));
     return Picture;
+}
+
+} // namespace
+
+TPicture PictureOfWindow(HWND Window)
+{
+    // The window paints its client area into the bitmap as it paints it on the screen, asking its
+    // parent for its colours as it does there.
+    return PictureOfWindow(Window, [Window](HDC Bitmap) {
+        if (!PrintWindow(Window, Bitmap, PW_CLIENTONLY))
+            ADD_FAILURE() << "the window did not paint into the bitmap";
+    });
+}
+
+TPicture PaintedPictureOfWindow(HWND Window)
+{
+    // Painted anew now, then copied from where the window's painting goes.
+    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return PictureOfWindow(Window, [Window](HDC Bitmap) {
+        const TWindowDc Painted(Window);
+        RECT Client{};
+        GetClientRect(Window, &Client);
+        if (!BitBlt(Bitmap, 0, 0, Client.right, Client.bottom, Painted.Get(), 0, 0, SRCCOPY))
+            ADD_FAILURE() << "the window's painting could not be copied";
+    });
 }
 
 TPicture PictureOf(const TControl &Control) { return PictureOfWindow(WindowOf(Control)); }

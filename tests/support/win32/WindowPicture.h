@@ -8,7 +8,11 @@
 
 namespace Driver {
 
-// What Driver::PictureOf gives for a control, for any window.
+// What Driver::PictureOf gives for a control, for any window: what it paints when asked to print
+// itself (WM_PRINTCLIENT).
 TPicture PictureOfWindow(HWND Window);
+// What the window paints for the screen (WM_PAINT), read from where that painting goes; the window
+// must not be covered.
+TPicture PaintedPictureOfWindow(HWND Window);
 
 } // namespace Driver

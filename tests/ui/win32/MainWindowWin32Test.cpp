@@ -172,12 +172,13 @@ std::vector<std::vector<TColor>> InkColumns(const Driver::TPicture &Picture)
 }
 
 // A glyph's ink may reach left of where its text starts (the bars of the euro sign at 200 %, an
-// A at some sizes), where the static control would cut it off at the label's edge. Each caption
-// of the window, and a few more, shows the same ink as after two blanks, which give it room.
+// A at some sizes, a j's hook by one pixel from 125 % on), where the static control would cut it
+// off at the label's edge. Each caption of the window, and a few more, shows the same ink as after
+// two blanks, which give it room: painted for the screen and printed alike.
 // ctest runs this at 96 dpi and, under Wine, again at 120, 144, 168 and 192.
 TEST_F(MainWindow, LabelsShowTheInkLeftOfTheirCaptions)
 {
-    std::vector<AnsiString> Captions = {"\u00c4\u00d6\u00dc", "f", "W"};
+    std::vector<AnsiString> Captions = {"\u00c4\u00d6\u00dc", "f", "W", "j"};
     for (TControl *Control : ControlsOf(*Form))
         if (dynamic_cast<TLabel *>(Control))
             Captions.push_back(Control->GetText());
@@ -193,10 +194,13 @@ TEST_F(MainWindow, LabelsShowTheInkLeftOfTheirCaptions)
         TLabel *Plain = Add(Caption, 20);
         TLabel *AfterBlanks = Add("  " + Caption, 220);
         Driver::ProcessEvents();
-        const auto Shown = InkColumns(Driver::PictureOf(*Plain)), Whole = InkColumns(Driver::PictureOf(*AfterBlanks));
-        EXPECT_FALSE(Whole.empty());
-        EXPECT_EQ(Shown.size(), Whole.size()) << "columns of ink";
-        EXPECT_TRUE(Shown == Whole);
+        for (const auto PictureOf : {Driver::PictureOfWindow, Driver::PaintedPictureOfWindow}) {
+            const auto Shown = InkColumns(PictureOf(WindowOf(*Plain)));
+            const auto Whole = InkColumns(PictureOf(WindowOf(*AfterBlanks)));
+            EXPECT_FALSE(Whole.empty());
+            EXPECT_EQ(Shown.size(), Whole.size()) << "columns of ink";
+            EXPECT_TRUE(Shown == Whole);
+        }
         delete Plain;
         delete AfterBlanks;
     }
