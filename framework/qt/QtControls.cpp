@@ -134,10 +134,7 @@ public:
     TQtLabel()
     {
         setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
-        setTextFormat(Qt::PlainText);
-        // The role a form's font colour goes into, where the button face it paints would pick
-        // the button's text.
-        setForegroundRole(QPalette::WindowText);
+        setTextFormat(Qt::PlainText); // its text's colour comes with its font (SetFont)
     }
     const QString &Caption() const { return FCaption; }
     void SetCaption(const QString &Caption)
