@@ -2,6 +2,7 @@
 
 #include "CaptionInk.h"
 #include "Clipboard.h"
+#include "FormClass.h"
 
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
@@ -138,6 +139,14 @@ LRESULT CALLBACK ControlProcedure(HWND Window, UINT Message, WPARAM WParam, LPAR
             EndPaint(Window, &Paint);
             return 0;
         }
+        break;
+    case WM_SETFOCUS:
+        // The control that its form gives the focus back to when the form is active again or
+        // restored: noted at every move of the focus, because a form that is minimised keeps its
+        // activation and hears of no deactivation.
+        if (HWND Root = GetAncestor(Window, GA_ROOT); IsFormWindow(Root))
+            if (TWidgetHandle *Form = FormHandleOf(Root))
+                Form->FocusedChild = Window;
         break;
     case WM_PRINTCLIENT:
         if (Handle.Is<TLabel>() && Handle.CaptionIndent > 0) {

@@ -18,8 +18,8 @@ void Click(TButton &Button)
     Framework::RunEventHandler(&Button, [&Button] { Button.Click(); });
 }
 
-// The form is active again: the control that had the focus when it was deactivated gets it back,
-// if it is still there to take it. Which control gets the focus first is the framework's
+// The form is active again or has the focus itself: the control that had the focus last gets it
+// back, if it is still there to take it. Which control gets the focus first is the framework's
 // (TForm::Show), not this.
 void RestoreFocus(const TWidgetHandle &Form)
 {
@@ -68,12 +68,8 @@ LRESULT Command(TWidgetHandle &Form, WPARAM WParam, LPARAM LParam)
 
 std::optional<LRESULT> Activate(TWidgetHandle &Form, WPARAM WParam)
 {
-    if (LOWORD(WParam) == WA_INACTIVE) {
-        HWND Focus = GetFocus();
-        if (Focus && IsChild(Form.Window, Focus))
-            Form.FocusedChild = Focus;
-        return 0;
-    }
+    if (LOWORD(WParam) == WA_INACTIVE)
+        return 0; // its controls note where the focus was (ControlProcedure)
     if (HIWORD(WParam) != 0)
         return std::nullopt; // minimised: the frame keeps the focus
     RestoreFocus(Form);

@@ -40,7 +40,7 @@ struct TWidgetHandle : TControlOfKind {
     TOwnedIcon SmallIcon, BigIcon;
     // A label and the box it names point at each other.
     TWidgetHandle *Buddy = nullptr;
-    // A form: the child that had the focus when the form was last deactivated.
+    // A form: the child that had the focus last, which each control notes as it gets the focus.
     HWND FocusedChild = nullptr;
     // A form: the density of the monitor it was last moved to, as WM_DPICHANGED gave it; 0 before.
     int Dpi = 0;

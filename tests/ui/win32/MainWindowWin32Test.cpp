@@ -423,4 +423,21 @@ TEST_F(MainWindow, TheErrorBoxIsModalToTheFormWhichThenGivesTheFocusBack)
     EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
 }
 
+// Minimised and restored, as from the taskbar, or given the focus itself, the window gives the
+// focus back to the control that had it, not to itself, where keys would reach no control.
+TEST_F(MainWindow, ARestoredWindowGivesTheFocusBackToTheControlThatHadIt)
+{
+    Form->btnBerechne->SetFocus();
+    HWND Window = WindowOf(*Form);
+    ShowWindow(Window, SW_MINIMIZE);
+    ASSERT_TRUE(Driver::WaitUntil([&] { return IsIconic(Window) != FALSE; }));
+    ShowWindow(Window, SW_RESTORE);
+    ASSERT_TRUE(WaitUntilActive(Window));
+    ASSERT_TRUE(Driver::WaitUntil([&] { return Driver::FocusedControl() != nullptr; }));
+    EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
+    SetFocus(Window);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::FocusedControl(), Form->btnBerechne);
+}
+
 } // namespace
