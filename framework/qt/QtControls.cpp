@@ -127,14 +127,13 @@ private:
 void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
 
 // A static text whose caption stays plain text and fits it. With a buddy, QLabel takes an
-// ampersand for a mnemonic, so each one is shown doubled then; and it grows to its caption
-// whenever its font changes, its own or its form's.
+// ampersand for a mnemonic, so each one is shown doubled then.
 class TQtLabel : public QLabel {
 public:
     TQtLabel()
     {
         setAlignment(Qt::AlignLeft | Qt::AlignTop); // captions start at the label's top-left corner
-        setTextFormat(Qt::PlainText); // its text's colour comes with its font (SetFont)
+        setTextFormat(Qt::PlainText);
     }
     const QString &Caption() const { return FCaption; }
     void SetCaption(const QString &Caption)
@@ -146,14 +145,6 @@ public:
     {
         setBuddy(Box);
         ShowCaption();
-    }
-
-protected:
-    void changeEvent(QEvent *Event) override
-    {
-        QLabel::changeEvent(Event);
-        if (Event->type() == QEvent::FontChange)
-            FitCaption(*this);
     }
 
 private:
@@ -344,6 +335,8 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
     // afresh: a system colour given before has put its own role in place.
     Widget.setForegroundRole(QPalette::NoRole);
     Widget.setForegroundRole(UseColor(Widget, Font.Color, Widget.foregroundRole()));
+    if (QLabel *Label = Handle.Label())
+        FitCaption(*Label); // grows to the new font
 }
 
 void SetColor(TWidgetHandle &Handle, TColor Color)
