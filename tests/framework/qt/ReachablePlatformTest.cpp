@@ -11,7 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +99,55 @@ TEST_P(ReachablePlatform, IsTheFirstThatWorksOrTheGermanLine)
     else
         EXPECT_EQ(Message, Case.Message);
     EXPECT_EQ(Written, "");
+}
+
+// The open file descriptors of this process.
+int OpenDescriptors()
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> Folder(opendir("/proc/self/fd"), closedir);
+    int Count = 0;
+    while (readdir(Folder.get()))
+        ++Count;
+    return Count;
+}
+
+// A display that answers and then shuts the connection, as an X server that refuses a client
+// does: the choice says so, and closes its end of the connection again.
+TEST(ReachablePlatformRefused, ByTheDisplayLeavesNoConnectionOpen)
+{
+    const int Listening = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(Listening, 0);
+    sockaddr_in Address{};
+    Address.sin_family = AF_INET;
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int Display = 0; // X listens on TCP port 6000 + the display's number
+    for (Display = 60; Display < 100; ++Display) {
+        Address.sin_port = htons(static_cast<uint16_t>(6000 + Display));
+        if (bind(Listening, reinterpret_cast<const sockaddr *>(&Address), sizeof Address) == 0)
+            break;
+    }
+    ASSERT_LT(Display, 100) << "no free port for a display";
+    ASSERT_EQ(listen(Listening, 1), 0);
+    std::thread Refuser([Listening] {
+        const int Client = accept(Listening, nullptr, nullptr);
+        if (Client >= 0)
+            close(Client);
+    });
+    const std::string Name = "127.0.0.1:" + std::to_string(Display);
+    const int Before = OpenDescriptors();
+    AnsiString Message;
+    {
+        const TEnvironment Environment({{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", Name.c_str()}});
+        try {
+            TReachablePlatform().Name();
+        } catch (const Exception &E) {
+            Message = E.Message();
+        }
+    }
+    Refuser.join();
+    EXPECT_EQ(Message, "Die grafische Anzeige „" + Name + "“ lässt sich nicht öffnen.");
+    EXPECT_EQ(OpenDescriptors(), Before);
+    close(Listening);
 }
 
 // No X server listens on display 4711, and no compositor at the Wayland name "stale-0"; Qt's
