@@ -102,9 +102,11 @@ TWidgetHandlePtr CreateForm(TForm &Control);
 
 // A control on a parent is shown with it; a control without a parent is hidden.
 void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
-// A child's place and size on its parent's client area. The one sizing rule of a form (TForm
-// points here), on every backend: its Left and Top are the outer top-left corner of its frame, its
-// Width and Height the outer size, frame included, wherever the desktop lets a program size the
+// A child's place and size on its parent's client area. The control's Left(), Top(), Width() and
+// Height() hold them from the call on, until the next SetBounds: a backend that applies them
+// later (at Show, at a new density) reads them there and keeps no copy.
+// The one sizing rule of a form (TForm points here), on every backend: its Left and Top are the
+// outer top-left corner of its frame, its Width and Height the outer size, frame included, wherever the desktop lets a program size the
 // frame (not a frame that a Wayland compositor draws itself, nor the window manager's under Wine,
 // which stands in for Windows' own). Where the frame is known only once the window is on the
 // screen (a window manager on X), the backend gives the client area its size then. It applies the

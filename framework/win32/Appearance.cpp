@@ -24,9 +24,10 @@ void FitCaption(TWidgetHandle &Handle, bool Designed)
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
     const int Dpi = DpiOf(Handle.Window);
+    const TControl &Control = Handle.Control();
     const SIZE Size = CaptionFit(Handle, Handle.Font, WindowText(Handle.Window),
-                                 Designed ? FromDesign(Handle.Width, Dpi) : Shown.right - Shown.left,
-                                 Designed ? FromDesign(Handle.Height, Dpi) : Shown.bottom - Shown.top);
+                                 Designed ? FromDesign(Control.Width(), Dpi) : Shown.right - Shown.left,
+                                 Designed ? FromDesign(Control.Height(), Dpi) : Shown.bottom - Shown.top);
     if (Size.cx != Shown.right - Shown.left || Size.cy != Shown.bottom - Shown.top)
         SetWindowPos(Handle.Window, nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -96,8 +97,9 @@ void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Actio
 void PlaceWindow(TWidgetHandle &Handle)
 {
     const int Dpi = DpiOf(Handle.Window);
-    SetWindowPos(Handle.Window, nullptr, FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi),
-                 FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    const TControl &Control = Handle.Control();
+    SetWindowPos(Handle.Window, nullptr, FromDesign(Control.Left(), Dpi), FromDesign(Control.Top(), Dpi),
+                 FromDesign(Control.Width(), Dpi), FromDesign(Control.Height(), Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     Handle.LayoutPending = false;
     if (Handle.Is<TLabel>())
         FitCaption(Handle, true);

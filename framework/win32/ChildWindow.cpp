@@ -22,13 +22,14 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     // to its caption, it need not be moved or measured again.
     const int Dpi = DpiOf(Owner);
     HFONT Font = FontFor(Handle, Dpi);
-    SIZE Size{FromDesign(Handle.Width, Dpi), FromDesign(Handle.Height, Dpi)};
+    const TControl &Control = Handle.Control();
+    SIZE Size{FromDesign(Control.Width(), Dpi), FromDesign(Control.Height(), Dpi)};
     if (Handle.Is<TLabel>())
         Size = CaptionFit(Handle, Font, Handle.Text, Size.cx, Size.cy);
     SetLastError(0); // a window that a hook vetoes leaves no code: then the message says 0, not an older one
     HWND Window = CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Style,
-                                  FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), Size.cx, Size.cy, Owner,
-                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
+                                  FromDesign(Control.Left(), Dpi), FromDesign(Control.Top(), Dpi), Size.cx, Size.cy,
+                                  Owner, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(NextControlId++)),
                                   GetModuleHandleW(nullptr), nullptr);
     if (!Window)
         RaiseLastError("Windows hat das Steuerelement nicht angelegt");

@@ -46,10 +46,11 @@ HWND CreateFormWindow(TWidgetHandle &Handle)
     // At its designed place for the screen's density, with its title: nothing is moved or set
     // again before it is shown.
     const int Dpi = DpiOf(nullptr);
+    const TControl &Form = Handle.Control();
     HWND Window =
         CreateWindowExW(Handle.ExStyle, Handle.ClassName, Handle.Text.c_str(), Handle.Style,
-                        FromDesign(Handle.Left, Dpi), FromDesign(Handle.Top, Dpi), FromDesign(Handle.Width, Dpi),
-                        FromDesign(Handle.Height, Dpi), nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
+                        FromDesign(Form.Left(), Dpi), FromDesign(Form.Top(), Dpi), FromDesign(Form.Width(), Dpi),
+                        FromDesign(Form.Height(), Dpi), nullptr, nullptr, GetModuleHandleW(nullptr), &Handle);
     if (!Window)
         RaiseLastError("Windows hat das Fenster nicht angelegt");
     Handle.ClassName = nullptr;

@@ -200,12 +200,9 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     PlaceWindowNowOrAtShow(Handle); // the new parent may have another density; the framework's SetFont follows
 }
 
-void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
+// The bounds are the control's own (TControl::Left() ...), read where they are applied.
+void SetBounds(TWidgetHandle &Handle, int, int, int, int)
 {
-    Handle.Left = Left;
-    Handle.Top = Top;
-    Handle.Width = Width;
-    Handle.Height = Height;
     PlaceWindowNowOrAtShow(Handle);
     if (Handle.Is<TForm>()) {
         Handle.HoldPending = true;

@@ -27,10 +27,10 @@ struct TWidgetHandle : TControlOfKind {
     // A parent: the controls waiting for their windows on it, in the z-order they will have.
     std::vector<TWidgetHandle *> WaitingChildren;
 
-    // The designed place and size in 96-dpi pixels, applied again when the density changes.
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-    // A window made before its form is shown whose place or size changed: applied at the form's
-    // Show, so that one-by-one Left, Top, Width and Height cost one move instead of four.
+    // A window made before its form is shown whose place or size changed (the control's own
+    // bounds, in 96-dpi pixels, which are applied again when the density changes): applied at
+    // the form's Show, so that one-by-one Left, Top, Width and Height cost one move instead of
+    // four.
     bool LayoutPending = false;
     bool FitPending = false; // such a label, whose caption waits for the form's Show to be fitted to its font
     int CaptionIndent = 0;   // a label: its caption's ink reaches this many pixels left of the text's origin
