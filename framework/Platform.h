@@ -106,14 +106,15 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
 // Height() hold them from the call on, until the next SetBounds: a backend that applies them
 // later (at Show, at a new density) reads them there and keeps no copy.
 // The one sizing rule of a form (TForm points here), on every backend: its Left and Top are the
-// outer top-left corner of its frame, its Width and Height the outer size, frame included, wherever the desktop lets a program size the
-// frame (not a frame that a Wayland compositor draws itself, nor the window manager's under Wine,
-// which stands in for Windows' own). Where the frame is known only once the window is on the
-// screen (a window manager on X), the backend gives the client area its size then. It applies the
-// bounds once for each SetBounds: a size the user gives the window afterwards stays, also when the
-// window is shown again. When they are applied, the client area reaches at least to every
-// control's right and bottom edge, so that a frame larger than the designer's (a tall title bar)
-// cuts none of them off: the frame then grows beyond Width and Height, from its corner.
+// outer top-left corner of its frame, its Width and Height the outer size, frame included, wherever
+// the desktop lets a program size the frame (not a frame that a Wayland compositor draws itself,
+// nor the window manager's under Wine, which stands in for Windows' own). Where the frame is known
+// only once the window is on the screen (a window manager on X), the backend gives the client area
+// its size then. It applies the bounds once for each SetBounds: a size the user gives the window
+// afterwards stays, also when the window is shown again. When they are applied, the client area
+// reaches at least to every control's right and bottom edge, so that a frame larger than the
+// designer's (a tall title bar) cuts none of them off: the frame then grows beyond Width and
+// Height, from its corner.
 // A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
 // here, on SetText and whenever its own font or its parent's changes. It fits the caption's ink
 // as painted, which may reach beyond the text's advance (the overhang of a slanted or a hooked
