@@ -11,6 +11,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,10 @@ TFormBinding BindingFor(const char *Description)
 }
 
 const char *const GoodDescription = R"(object TestForm: TTestForm
+  Left = 30
+  Top = 40
+  Width = 320
+  Height = 200
   Caption = 'It''s a #test'
   Font.Style = [fsBold, fsItalic]
   PixelsPerInch = 96
@@ -46,6 +51,9 @@ const char *const GoodDescription = R"(object TestForm: TTestForm
   end
   object edtValue: TEdit
     Left = -3
+    Top = 8
+    Width = 121
+    Height = 22
     Text = ''
     ReadOnly = False
   end
@@ -75,7 +83,10 @@ TEST(FormReader, ReadsValuesAndBindsFieldsAndHandlers)
     EXPECT_EQ(Form->lblValue->Caption(), "Preis in € €");
     EXPECT_EQ(Form->lblValue->FocusControl(), Form->edtValue);
     EXPECT_EQ(Driver::AccessibleName(*Form->edtValue), "Preis in € €");
-    EXPECT_EQ(Form->edtValue->Left(), -3);
+    for (const auto &[Control, Bounds] :
+         {std::pair<TControl *, Driver::TRect>{Form.get(), {30, 40, 320, 200}}, {Form->edtValue, {-3, 8, 121, 22}}})
+        EXPECT_EQ((Driver::TRect{Control->Left(), Control->Top(), Control->Width(), Control->Height()}), Bounds)
+            << Control->Name();
     Form->btnGo->Click();
     EXPECT_EQ(Form->Clicks, 1);
 }
