@@ -74,6 +74,23 @@ protected:
 
 // A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
 // shown or after.
+// A form that another one took the activation from leaves that one active, and when it is active
+// again it gives the focus back to its control that had it.
+TEST_F(Conformance, AFormActiveAgainGivesTheFocusBackToItsControlThatHadIt)
+{
+    Button->SetFocus();
+    TForm Other(nullptr);
+    Other.SetBounds(300, 200, 300, 200);
+    auto *OtherEdit = new TEdit(&Other);
+    OtherEdit->SetParent(&Other);
+    OtherEdit->SetBounds(10, 10, 100, 21);
+    Driver::ShowAndActivate(Other);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::FocusedControl(), OtherEdit);
+    Driver::Activate(Form);
+    EXPECT_EQ(Driver::FocusedControl(), Button);
+}
+
 TEST_F(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
 {
     Second->SetTabStop(false);

@@ -43,6 +43,9 @@ enum class TKey {
 bool ToolkitIsUp();
 // Shows Form and waits until it is the active window with the keyboard focus placed.
 void ShowAndActivate(TForm &Form);
+// Makes the shown Form the active window again, as a click on its frame does, and waits until it
+// is, with the keyboard focus placed.
+void Activate(TForm &Form);
 // Lets the backend deliver what is pending.
 void ProcessEvents();
 // Asks Form's window to close, as the close button of its frame does; the request is handled

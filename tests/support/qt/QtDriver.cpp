@@ -23,7 +23,7 @@ namespace Driver {
 namespace {
 
 // A click into a window makes it the active one.
-void Activate(QWidget &Window)
+void ActivateWindow(QWidget &Window)
 {
     if (Window.isActiveWindow())
         return;
@@ -37,8 +37,10 @@ void Activate(QWidget &Window)
 void ShowAndActivate(TForm &Form)
 {
     Form.Show();
-    Activate(*WidgetOf(Form));
+    Activate(Form);
 }
+
+void Activate(TForm &Form) { ActivateWindow(*WidgetOf(Form)); }
 
 bool ToolkitIsUp() { return QCoreApplication::instance() != nullptr; }
 
@@ -57,7 +59,7 @@ bool WaitUntil(const std::function<bool()> &Done) { return QTest::qWaitFor(Done,
 void TypeInto(TWinControl &Control, const AnsiString &Text)
 {
     QWidget *Widget = WidgetOf(Control);
-    Activate(*Widget->window());
+    ActivateWindow(*Widget->window());
     Widget->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(Widget, ToQt(Text));
 }
@@ -126,7 +128,7 @@ void Press(TKey Key)
 void Click(TControl &Control)
 {
     QWidget *Widget = WidgetOf(Control);
-    Activate(*Widget->window());
+    ActivateWindow(*Widget->window());
     QTest::mouseClick(Widget, Qt::LeftButton);
 }
 

@@ -185,7 +185,13 @@ bool WaitUntil(const std::function<bool()> &Done)
 void ShowAndActivate(TForm &Form)
 {
     Form.Show();
+    Activate(Form);
+}
+
+void Activate(TForm &Form)
+{
     HWND Window = WindowOf(Form);
+    SetForegroundWindow(Window);
     if (!WaitUntil([Window] {
             HWND Focus = GetFocus();
             return GetActiveWindow() == Window && Focus && IsChild(Window, Focus);
