@@ -442,4 +442,41 @@ TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)
     EXPECT_EQ(Platform::ProgramName(), "framework_win32_tests");
 }
 
+// The exit code of the program at Path run with Arguments, once it has ended.
+DWORD ExitCodeOf(const std::wstring &Path, const std::wstring &Arguments)
+{
+    std::wstring CommandLine = L"\"" + Path + L"\" " + Arguments;
+    STARTUPINFOW Start{};
+    Start.cb = sizeof Start;
+    PROCESS_INFORMATION Process{};
+    if (!CreateProcessW(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Start,
+                        &Process)) {
+        ADD_FAILURE() << "the program did not start (" << GetLastError() << ")";
+        return 1;
+    }
+    WaitForSingleObject(Process.hProcess, INFINITE);
+    DWORD Code = 1;
+    GetExitCodeProcess(Process.hProcess, &Code);
+    CloseHandle(Process.hThread);
+    CloseHandle(Process.hProcess);
+    return Code;
+}
+
+// A copy of this program without the extension names itself as the test above expects: by the
+// whole of its file name.
+TEST(Win32Program, TheNameOfAProgramWithoutTheExtensionIsItsFileName)
+{
+    std::wstring Own(MAX_PATH, L'\0');
+    Own.resize(GetModuleFileNameW(nullptr, Own.data(), MAX_PATH));
+    std::wstring Folder(MAX_PATH + 1, L'\0');
+    Folder.resize(GetTempPathW(MAX_PATH + 1, Folder.data()));
+    Folder += L"zahlsumme-" + std::to_wstring(GetCurrentProcessId()); // the test's own
+    const std::wstring Copy = Folder + L"\\framework_win32_tests";
+    ASSERT_TRUE(CreateDirectoryW(Folder.c_str(), nullptr)) << GetLastError();
+    EXPECT_TRUE(CopyFileW(Own.c_str(), Copy.c_str(), TRUE)) << GetLastError();
+    EXPECT_EQ(ExitCodeOf(Copy, L"--gtest_filter=Win32Program.TheNameIsTheExecutableWithoutFolderAndExtension"), 0U);
+    DeleteFileW(Copy.c_str());
+    RemoveDirectoryW(Folder.c_str());
+}
+
 } // namespace
