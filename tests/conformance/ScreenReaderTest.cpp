@@ -25,4 +25,31 @@ TEST_F(Conformance, EachBoxIsNamedAfterItsLabelInAnyOrder)
     EXPECT_EQ(Driver::AccessibleName(*Later), "Nachlass");
 }
 
+// A label handed on to another box names that one, and a box that another label takes is named
+// after the new one: each box after the label that was given it last, set up before the form is
+// shown, the labels made after their boxes, and whatever the tab order is.
+TEST_F(Conformance, EachBoxIsNamedAfterTheLabelGivenItLast)
+{
+    THiddenForm Other;
+    auto *First = Other.Add<TEdit>(120, 20, 200, 21);
+    auto *Second = Other.Add<TEdit>(120, 60, 200, 21);
+    auto *Third = Other.Add<TEdit>(120, 100, 200, 21);
+    auto *HandedOn = Other.Add<TLabel>(20, 20, 90, 25);
+    HandedOn->SetText("Menge");
+    auto *Taking = Other.Add<TLabel>(20, 60, 90, 25);
+    Taking->SetText("Preis");
+    HandedOn->SetFocusControl(First);
+    HandedOn->SetFocusControl(Second);
+    Taking->SetFocusControl(Second);
+    HandedOn->SetFocusControl(Third);
+    Driver::ShowAndActivate(Other);
+    EXPECT_EQ(Driver::AccessibleName(*Second), "Preis");
+    EXPECT_EQ(Driver::AccessibleName(*Third), "Menge");
+    for (TEdit *Ahead : {Third, Second, First}) {
+        Ahead->SetTabOrder(0);
+        EXPECT_EQ(Driver::AccessibleName(*Second), "Preis");
+        EXPECT_EQ(Driver::AccessibleName(*Third), "Menge");
+    }
+}
+
 } // namespace

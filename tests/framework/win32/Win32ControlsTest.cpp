@@ -7,7 +7,9 @@
 #include "framework/win32/Dpi.h"
 #include "runtime/win32/WideText.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Leftovers.h"
 #include "tests/support/win32/WindowOf.h"
+#include "tests/support/win32/WindowPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,40 @@ TEST_F(Win32Controls, AColourThatIsNoSystemColourPaintsInItself)
 // A label without a caption has nothing to fit: it keeps the size it was given, however much
 // smaller than its font, also once a caption it had is taken away (on Win32 a shorter caption
 // shrinks back to the given size).
+// A button and a label paint their face over the whole of their bounds: no frame of their own
+// takes room from it (a box has its sunken edge).
+TEST_F(Win32Controls, AButtonAndALabelHaveNoFrameAroundTheirFace)
+{
+    auto *Button = new TButton(&Form);
+    Button->SetParent(&Form);
+    Button->SetBounds(10, 50, 120, 30);
+    Label->SetBounds(10, 10, 120, 30);
+    const std::pair<TControl *, const char *> Controls[] = {{Button, "button"}, {Label, "label"}};
+    for (const auto &[Control, Kind] : Controls) {
+        RECT Outer{}, Client{};
+        GetWindowRect(WindowOf(*Control), &Outer);
+        GetClientRect(WindowOf(*Control), &Client);
+        EXPECT_EQ(Outer.right - Outer.left, Client.right) << Kind;
+        EXPECT_EQ(Outer.bottom - Outer.top, Client.bottom) << Kind;
+    }
+}
+
+// A shown control given a colour of its own shows it at once, with nothing else asking it to paint.
+TEST_F(Win32Controls, AShownControlShowsANewColourAtOnce)
+{
+    Form.SetBounds(100, 100, 300, 200);
+    Edit->SetBounds(10, 10, 200, 21);
+    Label->SetBounds(10, 50, 100, 25);
+    Driver::ShowAndActivate(Form);
+    const TColor Colour = ColorOfRgb(200, 30, 90);
+    const std::pair<TControl *, const char *> Controls[] = {{Edit, "edit"}, {Label, "label"}};
+    for (const auto &[Control, Kind] : Controls) {
+        Control->SetColor(Colour);
+        const Driver::TPicture Shown = Driver::ShownPictureOfWindow(WindowOf(*Control));
+        EXPECT_GT(Shown.CountOf(Colour), Shown.Width * Shown.Height / 2) << Kind;
+    }
+}
+
 TEST_F(Win32Controls, ALabelWithoutACaptionKeepsItsGivenSize)
 {
     const Driver::TRect Given{10, 50, 6, 3};
@@ -197,6 +233,84 @@ TEST_F(Win32Controls, AControlWithoutParentIsHiddenAndItsWindowGoesWithIt)
     EXPECT_FALSE(IsWindowVisible(Window));
     delete Edit;
     EXPECT_FALSE(IsWindow(Window));
+}
+
+// The windows on Parent, first to last in z-order, the order Tab and screen readers go by.
+std::vector<HWND> ChildWindowsOf(HWND Parent)
+{
+    std::vector<HWND> Children;
+    for (HWND Child = GetWindow(Parent, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT))
+        Children.push_back(Child);
+    return Children;
+}
+
+// A control put on a shown form is there at once, visible and after the controls put there before
+// it, whether the form had controls or none; nothing needs to ask for its window.
+TEST(Win32Windows, AControlPutOnAShownFormAppearsAtOnceAfterTheOthers)
+{
+    for (const std::size_t Before : {0U, 2U}) {
+        SCOPED_TRACE(std::to_string(Before) + " controls before");
+        TForm Form(nullptr);
+        Form.SetBounds(100, 100, 300, 200);
+        for (std::size_t Made = 0; Made < Before; ++Made)
+            (new TEdit(&Form))->SetParent(&Form);
+        Form.Show();
+        auto *Added = new TEdit(&Form);
+        Added->SetParent(&Form);
+        const std::vector<HWND> Children = ChildWindowsOf(WindowOf(Form));
+        ASSERT_EQ(Children.size(), Before + 1);
+        EXPECT_EQ(ControlOf(Children.back()), Added);
+        EXPECT_TRUE(IsWindowVisible(Children.back()));
+    }
+}
+
+// The windows of a form that is not shown yet and of the controls put on it are made together at
+// its Show, each at once with its place and text, not one by one as they are set up.
+TEST(Win32Windows, AFormThatIsNotShownAndItsControlsGetTheirWindowsAtItsShow)
+{
+    TForm Form(nullptr);
+    Form.SetBounds(100, 100, 300, 200);
+    auto *Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetBounds(10, 10, 200, 21);
+    Edit->SetText("12,50");
+    EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{});
+    Form.Show();
+    ASSERT_EQ(ChildWindowsOf(WindowOf(Form)), std::vector<HWND>{WindowOf(*Edit)});
+    EXPECT_EQ(Driver::ShownBounds(*Edit), (Driver::TRect{10, 10, 200, 21}));
+}
+
+// A control taken off its form before its window was made is not on the form when it is shown.
+TEST(Win32Windows, AControlTakenOffItsFormBeforeItHasAWindowIsNotOnItWhenItIsShown)
+{
+    TForm Form(nullptr);
+    Form.SetBounds(100, 100, 300, 200);
+    auto *Taken = new TEdit(&Form);
+    Taken->SetParent(&Form);
+    Taken->SetParent(nullptr);
+    Form.Show();
+    EXPECT_EQ(ChildWindowsOf(WindowOf(Form)), std::vector<HWND>{});
+    EXPECT_FALSE(IsWindowVisible(WindowOf(*Taken)));
+}
+
+// The waiting window that controls without a parent are hidden on is the one window the backend
+// keeps while it lives, and it goes at ShutDown; any other window left is found.
+TEST(Win32Windows, OnlyTheWaitingWindowOutlivesTheFormsAndItGoesAtShutDown)
+{
+    {
+        TEdit Alone(nullptr);
+        ASSERT_NE(WindowOf(Alone), nullptr); // on the waiting window
+    }
+    {
+        const TOwnedWindow Stray(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                                 GetModuleHandleW(nullptr), nullptr));
+        EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{"Static"});
+    }
+    EXPECT_EQ(LeftoverWidgets(), std::vector<std::string>{});
+    Platform::ShutDown();
+    const std::vector<std::string> Left = LeftoverWidgets();
+    Platform::Initialize(); // for the tests after this one
+    EXPECT_EQ(Left, std::vector<std::string>{});
 }
 
 // What the controls' windows hear while their form is freed: the parent each one has when it is
@@ -326,6 +440,43 @@ TEST(Win32Handles, AWindowOfAStandardClassThatTheFrameworkDidNotMakeHasNoHandle)
 TEST(Win32Program, TheNameIsTheExecutableWithoutFolderAndExtension)
 {
     EXPECT_EQ(Platform::ProgramName(), "framework_win32_tests");
+}
+
+// The exit code of the program at Path run with Arguments, once it has ended.
+DWORD ExitCodeOf(const std::wstring &Path, const std::wstring &Arguments)
+{
+    std::wstring CommandLine = L"\"" + Path + L"\" " + Arguments;
+    STARTUPINFOW Start{};
+    Start.cb = sizeof Start;
+    PROCESS_INFORMATION Process{};
+    if (!CreateProcessW(Path.c_str(), CommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &Start,
+                        &Process)) {
+        ADD_FAILURE() << "the program did not start (" << GetLastError() << ")";
+        return 1;
+    }
+    WaitForSingleObject(Process.hProcess, INFINITE);
+    DWORD Code = 1;
+    GetExitCodeProcess(Process.hProcess, &Code);
+    CloseHandle(Process.hThread);
+    CloseHandle(Process.hProcess);
+    return Code;
+}
+
+// A copy of this program without the extension names itself as the test above expects: by the
+// whole of its file name.
+TEST(Win32Program, TheNameOfAProgramWithoutTheExtensionIsItsFileName)
+{
+    std::wstring Own(MAX_PATH, L'\0');
+    Own.resize(GetModuleFileNameW(nullptr, Own.data(), MAX_PATH));
+    std::wstring Folder(MAX_PATH + 1, L'\0');
+    Folder.resize(GetTempPathW(MAX_PATH + 1, Folder.data()));
+    Folder += L"zahlsumme-" + std::to_wstring(GetCurrentProcessId()); // the test's own
+    const std::wstring Copy = Folder + L"\\framework_win32_tests";
+    ASSERT_TRUE(CreateDirectoryW(Folder.c_str(), nullptr)) << GetLastError();
+    EXPECT_TRUE(CopyFileW(Own.c_str(), Copy.c_str(), TRUE)) << GetLastError();
+    EXPECT_EQ(ExitCodeOf(Copy, L"--gtest_filter=Win32Program.TheNameIsTheExecutableWithoutFolderAndExtension"), 0U);
+    DeleteFileW(Copy.c_str());
+    RemoveDirectoryW(Folder.c_str());
 }
 
 } // namespace

@@ -42,6 +42,23 @@ void ExpectWin32Error(const std::function<void()> &Action, const char *What, con
     }
 }
 
+// Windows' own text for the code stands in the brackets without the full stop and blanks it ends
+// with: the message ends in one full stop.
+TEST(Win32ErrorMessages, WindowsTextForTheCodeStandsInTheBracketsWithoutItsFullStop)
+{
+    const char *const What = "Windows hat den Text nicht angenommen";
+    for (const DWORD Code : {DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_NOT_ENOUGH_MEMORY}, DWORD{ERROR_INVALID_HANDLE}}) {
+        const AnsiString Message = EWin32Error(What, Code).Message();
+        SCOPED_TRACE(Message);
+        const AnsiString Start = MessageStart(What, Code) + ": ";
+        ASSERT_GT(Message.size(), Start.size() + 2);
+        EXPECT_EQ(Message.substr(0, Start.size()), Start);
+        EXPECT_EQ(Message.substr(Message.size() - 2), ").");
+        EXPECT_NE(Message[Message.size() - 3], '.');
+        EXPECT_NE(Message[Message.size() - 3], ' ');
+    }
+}
+
 // Takes every GDI handle that the process may have while it lives, and gives them back after.
 class TGdiExhausted {
 public:

@@ -351,8 +351,15 @@ TPicture PictureOfWindow(HWND Window)
 
 TPicture PaintedPictureOfWindow(HWND Window)
 {
-    // Painted anew now, then copied from where the window's painting goes.
+    // Painted anew now, then read as the screen shows it.
     RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return ShownPictureOfWindow(Window);
+}
+
+TPicture ShownPictureOfWindow(HWND Window)
+{
+    // Copied from where the window's painting goes.
+    UpdateWindow(Window);
     return PictureOfWindow(Window, [Window](HDC Bitmap) {
         const TWindowDc Painted(Window);
         RECT Client{};

@@ -1,6 +1,7 @@
 // The windows that exist on Win32: those of the test's thread, each with the windows on it.
 #include "tests/support/Leftovers.h"
 
+#include "framework/Platform.h"
 #include "framework/win32/WaitingWindow.h"
 #include "framework/win32/WindowText.h"
 #include "runtime/win32/WideText.h"
@@ -23,8 +24,8 @@ std::string Describe(HWND Window)
 
 BOOL CALLBACK Collect(HWND Window, LPARAM Found)
 {
-    // The waiting window lives as long as the backend: controls without a parent wait on it.
-    if (IsSystemWindow(Window) || IsWaitingWindow(Window))
+    // The waiting window lives as long as the backend, not beyond: controls without a parent wait on it.
+    if (IsSystemWindow(Window) || (IsWaitingWindow(Window) && Platform::IsInitialized()))
         return TRUE;
     reinterpret_cast<std::vector<std::string> *>(Found)->push_back(Describe(Window));
     return TRUE;

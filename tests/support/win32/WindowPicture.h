@@ -14,5 +14,8 @@ TPicture PictureOfWindow(HWND Window);
 // What the window paints for the screen (WM_PAINT), read from where that painting goes; the window
 // must not be covered.
 TPicture PaintedPictureOfWindow(HWND Window);
+// What the screen shows of the window once it has painted what it was due to paint, without
+// asking it to paint anew: what a change left on the screen.
+TPicture ShownPictureOfWindow(HWND Window);
 
 } // namespace Driver
