@@ -222,7 +222,8 @@ int InkWidth(const TControl &Control)
 // A label fitted to its caption paints all of it: what it shows is what a label far larger than
 // the caption paints in the same corner, and that label's ink ends inside the fitted one. A glyph
 // may reach beyond its advance (the euro sign's arcs, an f's hook, a slanted letter), so a size
-// taken from the advances alone cuts it off.
+// taken from the advances alone cuts it off. And it fits snugly: no wider than its ink by more
+// than the room its last glyph leaves for the next one, which is less than the line's height.
 TEST_F(Conformance, ALabelShowsAllOfItsCaptionsInk)
 {
     TFont Slanted = DesignedFont();
@@ -245,6 +246,7 @@ TEST_F(Conformance, ALabelShowsAllOfItsCaptionsInk)
             EXPECT_GT(Ink.Width, 0);
             EXPECT_LE(Ink.Left + Ink.Width, Shown.Width);
             EXPECT_LE(Ink.Top + Ink.Height, Shown.Height);
+            EXPECT_LE(Shown.Width, Ink.Left + Ink.Width + Shown.Height);
             int Differing = 0;
             for (int Y = 0; Y < Shown.Height; ++Y)
                 for (int X = 0; X < Shown.Width; ++X)

@@ -4,12 +4,14 @@
 #include "framework/Forms.h"
 #include "framework/Platform.h"
 #include "framework/StdCtrls.h"
+#include "framework/win32/Clipboard.h"
 #include "framework/win32/Dpi.h"
 #include "runtime/win32/WideText.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Leftovers.h"
 #include "tests/support/win32/WindowOf.h"
 #include "tests/support/win32/WindowPicture.h"
+#include "tools/win32/ClipboardWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -477,6 +479,29 @@ TEST(Win32Program, TheNameOfAProgramWithoutTheExtensionIsItsFileName)
     EXPECT_EQ(ExitCodeOf(Copy, L"--gtest_filter=Win32Program.TheNameIsTheExecutableWithoutFolderAndExtension"), 0U);
     DeleteFileW(Copy.c_str());
     RemoveDirectoryW(Folder.c_str());
+}
+
+// A paste while the clipboard holds no text (emptied, or only a picture) changes nothing and
+// brings no message.
+TEST(Win32Paste, WithNoTextOnTheClipboardChangesNothing)
+{
+    TForm Form(nullptr);
+    auto *Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetBounds(10, 10, 100, 21);
+    Driver::ShowAndActivate(Form);
+    Driver::TypeInto(*Edit, "12");
+    {
+        const TOpenClipboard Clipboard(nullptr, ClipboardAttempts);
+        ASSERT_TRUE(EmptyClipboard());
+    }
+    Driver::TModalWatch Watch;
+    EXPECT_EQ(Watch.TextOfBoxOpenedBy([] {
+        Driver::Press(Driver::TKey::Paste);
+        Driver::ProcessEvents();
+    }),
+              std::nullopt);
+    EXPECT_EQ(Edit->GetText(), "12");
 }
 
 } // namespace
