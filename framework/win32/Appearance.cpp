@@ -20,7 +20,6 @@ namespace {
 // size they have, or (Designed) from their designed size, back to which a shorter caption shrinks.
 void FitCaption(TWidgetHandle &Handle, bool Designed)
 {
-    Handle.FitPending = false;
     RECT Shown{};
     GetWindowRect(Handle.Window, &Shown);
     const int Dpi = DpiOf(Handle.Window);
@@ -96,43 +95,20 @@ void ForEachChild(HWND Parent, const std::function<void(TWidgetHandle &)> &Actio
 
 void PlaceWindow(TWidgetHandle &Handle)
 {
+    if (!Handle.Window)
+        return; // made at its place
     const int Dpi = DpiOf(Handle.Window);
     const TControl &Control = Handle.Control();
     SetWindowPos(Handle.Window, nullptr, FromDesign(Control.Left(), Dpi), FromDesign(Control.Top(), Dpi),
                  FromDesign(Control.Width(), Dpi), FromDesign(Control.Height(), Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    Handle.LayoutPending = false;
     if (Handle.Is<TLabel>())
         FitCaption(Handle, true);
 }
 
-void PlaceWindowNowOrAtShow(TWidgetHandle &Handle)
+void FitLabel(TWidgetHandle &Handle)
 {
-    if (!Handle.Window)
-        return; // made at its place
-    if (IsFormShown(Handle.Window))
-        PlaceWindow(Handle);
-    else
-        Handle.LayoutPending = true;
-}
-
-void FitCaptionNowOrAtShow(TWidgetHandle &Handle)
-{
-    if (!Handle.Window)
-        return; // fitted when it is made
-    if (IsFormShown(Handle.Window))
+    if (Handle.Window)
         FitCaption(Handle, true);
-    else
-        Handle.FitPending = true;
-}
-
-void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo)
-{
-    if (Handle.LayoutPending)
-        PlaceWindow(Handle);
-    else if (Handle.FitPending)
-        FitCaption(Handle, true); // the window has its designed size
-    if (ControlsToo)
-        ForEachChild(Handle.Window, [](TWidgetHandle &Child) { PlaceAndFitWhatWaitedForShow(Child, true); });
 }
 
 void HoldControls(TWidgetHandle &Form)
@@ -168,12 +144,8 @@ void GiveFont(TWidgetHandle &Handle, HFONT Font)
 void ApplyFont(TWidgetHandle &Handle, const TFont &Font)
 {
     GiveFont(Handle, SharedFont(LogFontOf(Font, DpiOf(Handle.Window))));
-    if (!Handle.Is<TLabel>())
-        return;
-    if (IsFormShown(Handle.Window))
+    if (Handle.Is<TLabel>())
         FitCaption(Handle, false); // grows to the new font
-    else
-        Handle.FitPending = true; // fitted to the new font from its designed size at the form's Show
 }
 
 COLORREF ColorRefOf(TColor Color)

@@ -6,17 +6,13 @@
 #include <functional>
 #include <string>
 
-// Moves a made window to its designed place and size for its density now, and fits a label.
+// Moves a window to its designed place and size for its density, and fits a label; nothing for a
+// window not made yet, which is made at its place and fitted. Most windows are made at their
+// form's Show, so a window made earlier is the one that is moved.
 void PlaceWindow(TWidgetHandle &Handle);
-// PlaceWindow now if the window's form is shown, otherwise at its Show; nothing for a window not
-// made yet, which is made at its place.
-void PlaceWindowNowOrAtShow(TWidgetHandle &Handle);
-// Fits a label from its designed size to its caption now if its form is shown, otherwise at its
-// Show; nothing for a window not made yet, which is fitted when it is.
-void FitCaptionNowOrAtShow(TWidgetHandle &Handle);
-// What waited for the form's Show: the bounds of Handle and, with ControlsToo, of the controls on
-// it (not needed for controls whose windows were just made, at their place).
-void PlaceAndFitWhatWaitedForShow(TWidgetHandle &Handle, bool ControlsToo);
+// Fits a label from its designed size to its caption; nothing for a window not made yet, which is
+// fitted when it is.
+void FitLabel(TWidgetHandle &Handle);
 // Grows a form whose client area does not reach its controls' right and bottom edges by what is
 // missing, so that a frame taller than the designer's cuts none of them off.
 void HoldControls(TWidgetHandle &Form);

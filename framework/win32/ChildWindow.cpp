@@ -42,8 +42,6 @@ HWND CreateChildWindow(TWidgetHandle &Handle, const TWidgetHandle *Parent)
     }
     Handle.ClassName = nullptr;
     Handle.Text.clear(); // the window holds it now
-    Handle.LayoutPending = false;
-    Handle.FitPending = false;
     GiveFont(Handle, Font);
     return Window;
 }

@@ -1,5 +1,6 @@
 #include "FormClass.h"
 
+#include "Appearance.h"
 #include "Dpi.h"
 #include "FormProcedure.h"
 #include "Win32Error.h"
@@ -56,6 +57,7 @@ HWND CreateFormWindow(TWidgetHandle &Handle)
     Handle.ClassName = nullptr;
     Handle.Text.clear(); // the window holds it now
     // A monitor of another density than the screen's: laid out for that one.
-    Handle.LayoutPending = DpiOf(Window) != Dpi;
+    if (DpiOf(Window) != Dpi)
+        PlaceWindow(Handle);
     return Window;
 }

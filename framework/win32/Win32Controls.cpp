@@ -197,13 +197,13 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent)
     if (!::SetParent(Handle.Window, ParentWindow ? ParentWindow : WaitingWindow()))
         RaiseLastError("Windows hat das Steuerelement nicht auf sein Fenster gesetzt");
     ShowWindow(Handle.Window, Parent ? SW_SHOWNA : SW_HIDE); // controls are visible on their parent
-    PlaceWindowNowOrAtShow(Handle); // the new parent may have another density; the framework's SetFont follows
+    PlaceWindow(Handle); // the new parent may have another density; the framework's SetFont follows
 }
 
 // The bounds are the control's own (TControl::Left() ...), read where they are applied.
 void SetBounds(TWidgetHandle &Handle, int, int, int, int)
 {
-    PlaceWindowNowOrAtShow(Handle);
+    PlaceWindow(Handle);
     if (Handle.Is<TForm>()) {
         Handle.HoldPending = true;
         if (IsFormShown(Handle.Window))
@@ -230,7 +230,7 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
     if (Handle.Is<TLabel>())
-        FitCaptionNowOrAtShow(Handle); // grows to the new caption
+        FitLabel(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
@@ -317,11 +317,8 @@ void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
 
 void Show(TWidgetHandle &Form)
 {
-    // Only controls made before may wait for a new place or a fit.
-    const bool ControlsWereMade = Form.Window && Form.WaitingChildren.empty();
     EnsureWindow(Form);
     MakeWaitingChildren(Form);
-    PlaceAndFitWhatWaitedForShow(Form, ControlsWereMade);
     if (Form.HoldPending)
         HoldControls(Form);
     ShowWindow(Form.Window, SW_SHOW);

@@ -26,14 +26,7 @@ struct TWidgetHandle : TControlOfKind {
     TWidgetHandle *WaitingParent = nullptr; // the parent whose window this one's waits for
     // A parent: the controls waiting for their windows on it, in the z-order they will have.
     std::vector<TWidgetHandle *> WaitingChildren;
-
-    // A window made before its form is shown whose place or size changed (the control's own
-    // bounds, in 96-dpi pixels, which are applied again when the density changes): applied at
-    // the form's Show, so that one-by-one Left, Top, Width and Height cost one move instead of
-    // four.
-    bool LayoutPending = false;
-    bool FitPending = false; // such a label, whose caption waits for the form's Show to be fitted to its font
-    int CaptionIndent = 0;   // a label: its caption's ink reaches this many pixels left of the text's origin
+    int CaptionIndent = 0; // a label: its caption's ink reaches this many pixels left of the text's origin
     // One of the shared fonts (SharedFont), made from the control's DrawnFont for its density.
     HFONT Font = nullptr;
     TOwnedBrush OwnBrush; // for the control's Color, only when that is not a system colour
