@@ -49,6 +49,20 @@ TEST_F(Conformance, EnterClicksTheButtonReachedByTabButNotOnceTabHasLeftIt)
     EXPECT_EQ(Clicks, 1);
 }
 
+// A form that another one took the activation from leaves that one active, and when it is active
+// again it gives the focus back to its control that had it.
+TEST_F(Conformance, AFormActiveAgainGivesTheFocusBackToItsControlThatHadIt)
+{
+    Button->SetFocus();
+    THiddenForm Other;
+    auto *OtherEdit = Other.Add<TEdit>(10, 10, 100, 21);
+    Driver::ShowAndActivate(Other);
+    Driver::ProcessEvents();
+    EXPECT_EQ(Driver::FocusedControl(), OtherEdit);
+    Driver::Activate(Form);
+    EXPECT_EQ(Driver::FocusedControl(), Button);
+}
+
 // Two boxes and a button on a form not shown yet, and where the focus goes from one of them.
 class ConformanceTabStop : public ::testing::Test {
 protected:
@@ -74,23 +88,6 @@ protected:
 
 // A control without a tab stop is passed over by Tab, whether it lost the stop before its form was
 // shown or after.
-// A form that another one took the activation from leaves that one active, and when it is active
-// again it gives the focus back to its control that had it.
-TEST_F(Conformance, AFormActiveAgainGivesTheFocusBackToItsControlThatHadIt)
-{
-    Button->SetFocus();
-    TForm Other(nullptr);
-    Other.SetBounds(300, 200, 300, 200);
-    auto *OtherEdit = new TEdit(&Other);
-    OtherEdit->SetParent(&Other);
-    OtherEdit->SetBounds(10, 10, 100, 21);
-    Driver::ShowAndActivate(Other);
-    Driver::ProcessEvents();
-    EXPECT_EQ(Driver::FocusedControl(), OtherEdit);
-    Driver::Activate(Form);
-    EXPECT_EQ(Driver::FocusedControl(), Button);
-}
-
 TEST_F(ConformanceTabStop, TabPassesOverAControlWithoutATabStop)
 {
     Second->SetTabStop(false);
