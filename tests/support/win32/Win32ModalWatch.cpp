@@ -26,14 +26,26 @@ HWND OpenBox()
     return Found;
 }
 
-void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
+// Reads the box and closes it.
+void CloseBox(HWND Box)
 {
-    HWND Box = OpenBox();
-    if (!Box || !Watching || !Watching->TakesBox(GetActiveWindow() == Box))
-        return;
     const TBoxSeen Seen = SeenOf(Box);
     SendMessageW(Box, WM_COMMAND, IDOK, 0); // closes it at once, before the next check
     Watching->BoxClosed(Seen);
+}
+
+void CALLBACK Check(HWND, UINT, UINT_PTR, DWORD)
+{
+    // What the test does in the box may deliver messages, this timer's too: the box it is in is
+    // read and closed once, by the check that took it.
+    static bool Checking = false;
+    if (Checking)
+        return;
+    Checking = true;
+    HWND Box = OpenBox();
+    if (Box && Watching && Watching->TakesBox(GetActiveWindow() == Box))
+        CloseBox(Box);
+    Checking = false;
 }
 
 } // namespace
