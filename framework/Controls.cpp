@@ -56,10 +56,15 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FWidth = AWidth;
     FHeight = AHeight;
     Platform::SetBounds(*FHandle, FLeft, FTop, FWidth, FHeight);
+    FitCaption();
 }
 
 AnsiString TControl::GetText() const { return Platform::GetText(*FHandle); }
-void TControl::SetText(const AnsiString &Value) { Platform::SetText(*FHandle, Value); }
+void TControl::SetText(const AnsiString &Value)
+{
+    Platform::SetText(*FHandle, Value);
+    FitCaption();
+}
 
 void TControl::SetFont(const TFont &Value)
 {
@@ -73,6 +78,7 @@ const TFont &TControl::DrawnFont() const { return FOwnFont || !FParent ? FFont :
 void TControl::HandDownFont()
 {
     Platform::SetFont(*FHandle, DrawnFont());
+    FitCaption();
     if (const auto *Self = dynamic_cast<const TWinControl *>(this))
         for (TControl *Child : Self->FControls)
             if (!Child->FOwnFont)

@@ -57,6 +57,9 @@ protected:
     TControl(TComponent *AOwner, TWidgetHandlePtr AHandle, TColor DefaultColor);
     // Forgets the parent on the framework's side only; the widget stays where it is.
     void LeaveParent();
+    // Called after each change that can make the control's text need more room (its text, its
+    // bounds, the font it is drawn in): a label grows to its caption; other controls keep their size.
+    virtual void FitCaption() {}
 
 private:
     // Hands the backend the font this control is drawn in, and each child that draws in it too.

@@ -28,8 +28,8 @@ namespace Platform {
 // ---- Errors, on every backend. A function below either does what it says or raises an Exception
 // with a German message: no failed toolkit or Windows call is used unchecked, and nothing that a
 // failed call was to make (a font, a brush, an icon, a window) is kept or cached, so that the next
-// call tries again. A function that only one kind of control has (SetReadOnly: an edit; SetBuddy:
-// a label; SetIcon: a form) raises „Diese Eigenschaft gibt es für „Name“ nicht.“ for a control of
+// call tries again. A function that only one kind of control has (SetReadOnly: an edit; SetBuddy
+// and FitCaption: a label; SetIcon: a form) raises „Diese Eigenschaft gibt es für „Name“ nicht.“ for a control of
 // another kind, before it changes anything (TControlOfKind::RequireKind). What fails while the
 // toolkit delivers an event (a paste, a change of density) goes through RunEventHandler to the
 // error box, never through the toolkit's frames.
@@ -53,7 +53,7 @@ namespace Platform {
 // Create* for each control (CreateForm before the controls on it), and after a Create, in any
 // order and any number of times, before and after its form's first Show: SetParent, SetBounds,
 // SetText, GetText, SetFont, SetColor, SetTabChain (after each change of a parent's children or
-// their tab order), SetTabStop, SetFocus, SetReadOnly, SetBuddy, SetIcon; a backend assumes no
+// their tab order), SetTabStop, SetFocus, SetReadOnly, SetBuddy, FitCaption, SetIcon; a backend assumes no
 // order among them (a control may be placed, given a text or a font before it has a parent). Show
 // of the main form, then RunEventLoop, which returns once QuitEventLoop was called; from inside the
 // loop the backend calls the Framework functions below, and the program's handlers call the
@@ -115,11 +115,14 @@ void SetParent(TWidgetHandle &Handle, TWidgetHandle *Parent);
 // reaches at least to every control's right and bottom edge, so that a frame larger than the
 // designer's (a tall title bar) cuts none of them off: the frame then grows beyond Width and
 // Height, from its corner.
-// A label never ends smaller than its caption in its font: it keeps its place and grows to fit,
-// here, on SetText and whenever its own font or its parent's changes. It fits the caption's ink
-// as painted, which may reach beyond the text's advance (the overhang of a slanted or a hooked
-// glyph), so that its end is not cut off.
 void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height);
+// A label never ends smaller than its caption in its font: it keeps its place and grows from its
+// bounds to fit the caption's ink as painted, which may reach beyond the text's advance (the
+// overhang of a slanted or a hooked glyph), so that its end is not cut off. When to fit is the
+// framework's: it calls FitCaption after each SetText, SetBounds, SetFont and SetBuddy of a label
+// (TLabel::FitCaption), so a backend fits a label nowhere else, except after a change that only it
+// knows of (a new density); for a label whose window waits to be made, the making fits it.
+void FitCaption(TWidgetHandle &Label);
 AnsiString GetText(const TWidgetHandle &Handle);
 // An edit box's caret goes to the start of the new text, with nothing selected, so that a long
 // amount shows its first digits.

@@ -35,6 +35,9 @@ public:
     TWinControl *FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl *Value);
 
+protected:
+    void FitCaption() override;
+
 private:
     TWinControl *FFocusControl = nullptr;
 };

@@ -123,10 +123,7 @@ private:
     std::optional<QSize> FOuterSize; // the size to give the frame until it is known
 };
 
-// Static texts grow to show their whole caption in whatever font the desktop picked.
-void FitCaption(QLabel &Label) { Label.resize(Label.size().expandedTo(Label.sizeHint())); }
-
-// A static text whose caption stays plain text and fits it. With a buddy, QLabel takes an
+// A static text whose caption stays plain text. With a buddy, QLabel takes an
 // ampersand for a mnemonic, so each one is shown doubled then.
 class TQtLabel : public QLabel {
 public:
@@ -148,11 +145,7 @@ public:
     }
 
 private:
-    void ShowCaption()
-    {
-        setText(buddy() ? QString(FCaption).replace('&', "&&") : FCaption);
-        FitCaption(*this);
-    }
+    void ShowCaption() { setText(buddy() ? QString(FCaption).replace('&', "&&") : FCaption); }
     QString FCaption;
 };
 
@@ -283,8 +276,6 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height)
         return;
     }
     Widget.setGeometry(Left, Top, Width, Height);
-    if (QLabel *Label = Handle.Label())
-        FitCaption(*Label);
 }
 
 AnsiString GetText(const TWidgetHandle &Handle)
@@ -335,8 +326,6 @@ void SetFont(TWidgetHandle &Handle, const TFont &Font)
     // afresh: a system colour given before has put its own role in place.
     Widget.setForegroundRole(QPalette::NoRole);
     Widget.setForegroundRole(UseColor(Widget, Font.Color, Widget.foregroundRole()));
-    if (QLabel *Label = Handle.Label())
-        FitCaption(*Label); // grows to the new font
 }
 
 void SetColor(TWidgetHandle &Handle, TColor Color)
@@ -375,6 +364,13 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
 {
     // Qt's accessibility names a box after the label whose buddy it is.
     static_cast<TQtLabel &>(WidgetOfKind<TLabel>(Label)).SetBox(Box ? Box->Widget.data() : nullptr);
+}
+
+void FitCaption(TWidgetHandle &Label)
+{
+    // Grows to show the whole caption in whatever font the desktop picked.
+    QWidget &Widget = WidgetOfKind<TLabel>(Label);
+    Widget.resize(Widget.size().expandedTo(Widget.sizeHint()));
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)

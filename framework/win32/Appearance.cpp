@@ -16,21 +16,6 @@
 
 namespace {
 
-// Static texts grow to show their whole caption in whatever font the system picked: from the
-// size they have, or (Designed) from their designed size, back to which a shorter caption shrinks.
-void FitCaption(TWidgetHandle &Handle, bool Designed)
-{
-    RECT Shown{};
-    GetWindowRect(Handle.Window, &Shown);
-    const int Dpi = DpiOf(Handle.Window);
-    const TControl &Control = Handle.Control();
-    const SIZE Size = CaptionFit(Handle, Handle.Font, WindowText(Handle.Window),
-                                 Designed ? FromDesign(Control.Width(), Dpi) : Shown.right - Shown.left,
-                                 Designed ? FromDesign(Control.Height(), Dpi) : Shown.bottom - Shown.top);
-    if (Size.cx != Shown.right - Shown.left || Size.cy != Shown.bottom - Shown.top)
-        SetWindowPos(Handle.Window, nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // The system's message font, read once: each reading is a round to the server under Wine.
 const LOGFONTW &MessageFont()
 {
@@ -101,14 +86,21 @@ void PlaceWindow(TWidgetHandle &Handle)
     const TControl &Control = Handle.Control();
     SetWindowPos(Handle.Window, nullptr, FromDesign(Control.Left(), Dpi), FromDesign(Control.Top(), Dpi),
                  FromDesign(Control.Width(), Dpi), FromDesign(Control.Height(), Dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    if (Handle.Is<TLabel>())
-        FitCaption(Handle, true);
 }
 
 void FitLabel(TWidgetHandle &Handle)
 {
-    if (Handle.Window)
-        FitCaption(Handle, true);
+    if (!Handle.Window || !Handle.Is<TLabel>())
+        return; // fitted when it is made
+    // From its designed size, back to which a shorter caption shrinks, to the whole caption's ink
+    // in whatever font the system picked.
+    RECT Shown{};
+    GetWindowRect(Handle.Window, &Shown);
+    const int Dpi = DpiOf(Handle.Window);
+    const SIZE Size = CaptionFit(Handle, Handle.Font, WindowText(Handle.Window),
+                                 FromDesign(Handle.Control().Width(), Dpi), FromDesign(Handle.Control().Height(), Dpi));
+    if (Size.cx != Shown.right - Shown.left || Size.cy != Shown.bottom - Shown.top)
+        SetWindowPos(Handle.Window, nullptr, 0, 0, Size.cx, Size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void HoldControls(TWidgetHandle &Form)
@@ -144,8 +136,6 @@ void GiveFont(TWidgetHandle &Handle, HFONT Font)
 void ApplyFont(TWidgetHandle &Handle, const TFont &Font)
 {
     GiveFont(Handle, SharedFont(LogFontOf(Font, DpiOf(Handle.Window))));
-    if (Handle.Is<TLabel>())
-        FitCaption(Handle, false); // grows to the new font
 }
 
 COLORREF ColorRefOf(TColor Color)

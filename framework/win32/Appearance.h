@@ -6,17 +6,17 @@
 #include <functional>
 #include <string>
 
-// Moves a window to its designed place and size for its density, and fits a label; nothing for a
-// window not made yet, which is made at its place and fitted. Most windows are made at their
-// form's Show, so a window made earlier is the one that is moved.
+// Moves a window to its designed place and size for its density; nothing for a window not made
+// yet, which is made at its place. Most windows are made at their form's Show, so a window made
+// earlier is the one that is moved.
 void PlaceWindow(TWidgetHandle &Handle);
-// Fits a label from its designed size to its caption; nothing for a window not made yet, which is
-// fitted when it is.
+// Fits a label from its designed size to its caption; nothing for another control, nor for a
+// window not made yet, which is fitted when it is.
 void FitLabel(TWidgetHandle &Handle);
 // Grows a form whose client area does not reach its controls' right and bottom edges by what is
 // missing, so that a frame taller than the designer's cuts none of them off.
 void HoldControls(TWidgetHandle &Form);
-// Gives a made control's window the shared font of Font for its density, and fits a label to it.
+// Gives a made control's window the shared font of Font for its density.
 void ApplyFont(TWidgetHandle &Handle, const TFont &Font);
 // The shared font that paints Handle's text at the density Dpi: of the font the framework draws
 // it in (TControl::DrawnFont), which is already its new parent's for a window about to be made.

@@ -96,6 +96,7 @@ LRESULT Rescale(TWidgetHandle &Form, int Dpi, const RECT &Suggested)
         ForEachChild(Form.Window, [](TWidgetHandle &Child) {
             PlaceWindow(Child);
             ApplyFont(Child, Child.Control().DrawnFont());
+            FitLabel(Child);
         });
     });
     return 0;

@@ -229,8 +229,6 @@ void SetText(TWidgetHandle &Handle, const AnsiString &Text)
         RaiseLastError("Windows hat den Text nicht angenommen");
     if (Handle.Is<TEdit>())
         SendMessageW(Handle.Window, EM_SETSEL, 0, 0); // a long amount shows its first digits
-    if (Handle.Is<TLabel>())
-        FitLabel(Handle); // grows to the new caption
 }
 
 void SetFont(TWidgetHandle &Handle, const TFont &Font)
@@ -302,6 +300,12 @@ void SetBuddy(TWidgetHandle &Label, TWidgetHandle *Box)
     Label.RequireKind<TLabel>();
     Pair(Label, Box);
     PlaceBeforeItsBox(Label);
+}
+
+void FitCaption(TWidgetHandle &Label)
+{
+    Label.RequireKind<TLabel>();
+    FitLabel(Label);
 }
 
 void SetIcon(TWidgetHandle &Form, const TIcon &Icon)
