@@ -191,10 +191,16 @@ void ShowAndActivate(TForm &Form)
 void Activate(TForm &Form)
 {
     HWND Window = WindowOf(Form);
-    SetForegroundWindow(Window);
-    if (!WaitUntil([Window] {
+    // A window manager that is busy may pass over a request: it is asked again now and then, as a
+    // user clicks again.
+    int Round = 0;
+    if (!WaitUntil([Window, &Round] {
             HWND Focus = GetFocus();
-            return GetActiveWindow() == Window && Focus && IsChild(Window, Focus);
+            if (GetActiveWindow() == Window && Focus && IsChild(Window, Focus))
+                return true;
+            if (Round++ % 100 == 0)
+                SetForegroundWindow(Window);
+            return false;
         }))
         ADD_FAILURE() << "the form did not become the active window";
 }
