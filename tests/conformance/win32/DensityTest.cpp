@@ -60,8 +60,11 @@ TEST_F(ConformanceDensity, ControlsArePlacedSizedAndLetteredForTheScreensDensity
 // Windows tells a form that has moved to a monitor of another density with WM_DPICHANGED, the
 // new density and the frame it suggests there: the form takes that frame, and its controls their
 // places, sizes and fonts for that density; back on the first monitor, those of the screen again.
+// A label designed smaller than its caption grows to it again in the new density's font.
 TEST_F(ConformanceDensity, AFormMovedToAMonitorOfAnotherDensityLaysItsControlsOutForIt)
 {
+    const TLabel *Snug = NewLabel("Versandkosten", 150);
+    const int SnugWidth = PixelBounds(*Snug).Width;
     for (const int Dpi : {96, 120, 144, 192, ScreenDpi()}) {
         SCOPED_TRACE(Dpi);
         RECT Suggested{Scaled(100, Dpi), Scaled(80, Dpi), Scaled(500, Dpi), Scaled(380, Dpi)};
@@ -71,6 +74,8 @@ TEST_F(ConformanceDensity, AFormMovedToAMonitorOfAnotherDensityLaysItsControlsOu
         EXPECT_EQ(Frame.right - Frame.left, Scaled(400, Dpi));
         EXPECT_EQ(Frame.bottom - Frame.top, Scaled(300, Dpi));
         ExpectLaidOutFor(Dpi);
+        // Text widths grow with the density up to what hinting takes off a few letters.
+        EXPECT_GE(PixelBounds(*Snug).Width, MulDiv(SnugWidth, Dpi, ScreenDpi()) * 9 / 10);
     }
 }
 
