@@ -119,7 +119,7 @@ void SetBounds(TWidgetHandle &Handle, int Left, int Top, int Width, int Height);
 // A label never ends smaller than its caption in its font: it keeps its place and grows from its
 // bounds to fit the caption's ink as painted, which may reach beyond the text's advance (the
 // overhang of a slanted or a hooked glyph), so that its end is not cut off. When to fit is the
-// framework's: it calls FitCaption after each SetText, SetBounds, SetFont and SetBuddy of a label
+// framework's: it calls FitCaption after each SetText, SetBounds and SetFont of a label
 // (TLabel::FitCaption), so a backend fits a label nowhere else, except after a change that only it
 // knows of (a new density); for a label whose window waits to be made, the making fits it.
 void FitCaption(TWidgetHandle &Label);

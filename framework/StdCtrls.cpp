@@ -33,7 +33,6 @@ void TLabel::SetFocusControl(TWinControl *Value)
 {
     FFocusControl = Value;
     Platform::SetBuddy(Handle(), FFocusControl ? &FFocusControl->Handle() : nullptr);
-    FitCaption(); // a backend may show the caption otherwise for a label that names a box
 }
 
 void TLabel::FitCaption() { Platform::FitCaption(Handle()); }

@@ -64,6 +64,7 @@ TEST_F(ConformanceDensity, ControlsArePlacedSizedAndLetteredForTheScreensDensity
 TEST_F(ConformanceDensity, AFormMovedToAMonitorOfAnotherDensityLaysItsControlsOutForIt)
 {
     const TLabel *Snug = NewLabel("Versandkosten", 150);
+    Edit->SetText(AnsiString(60, 'W')); // wider than the box, which keeps its size all the same
     const int SnugWidth = PixelBounds(*Snug).Width;
     for (const int Dpi : {96, 120, 144, 192, ScreenDpi()}) {
         SCOPED_TRACE(Dpi);
